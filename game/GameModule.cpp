@@ -1,7 +1,11 @@
 #include "game/GameModule.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace game {
 
-void RegisterGameModule() {}
+void RegisterGameModule(engine::TypeRegistry& registry) {
+    (void)registry;
+}
 
 }  // namespace game

@@ -331,9 +331,11 @@ const SceneIndex& AssetDatabase::scenes() {
     if (!indexBuilt_) {
         index_.Build(content_);
         indexBuilt_ = true;
+        DataErrors errors;
         for (const std::string& error : index_.errors()) {
-            Log::Error(error);
+            errors.push_back(DataError{content_.Label("scenes"), "", error});
         }
+        Report(errors);
     }
     return index_;
 }
@@ -380,11 +382,16 @@ bool AssetDatabase::BuildSceneFromText(std::string_view text, const std::string&
 // -----------------------------------------------------------------------------------------
 
 const ProductSettings& AssetDatabase::product() {
-    if (product_) {
-        return *product_;
+    if (!product_) {
+        DataErrors errors;
+        product_ = std::make_unique<ProductSettings>(ReadProductSettings(errors));
+        Report(errors);
     }
-    product_ = std::make_unique<ProductSettings>();
-    DataErrors errors;
+    return *product_;
+}
+
+ProductSettings AssetDatabase::ReadProductSettings(DataErrors& errors) const {
+    ProductSettings settings;
     const std::string label = content_.Label("product.json");
     std::string text;
     std::string error;
@@ -402,16 +409,15 @@ const ProductSettings& AssetDatabase::product() {
         if (!ParseJson(text, document, error)) {
             context.Error(error);
         } else {
-            *product_ = ProductSettings::Read(document, context);
+            settings = ProductSettings::Read(document, context);
         }
     }
     std::vector<std::string> environment;
-    product_->ApplyEnvironment(environment);
+    settings.ApplyEnvironment(environment);
     for (std::string& message : environment) {
         errors.push_back(DataError{"environment", "", std::move(message)});
     }
-    Report(errors);
-    return *product_;
+    return settings;
 }
 
 // --- shutdown

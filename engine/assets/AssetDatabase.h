@@ -82,6 +82,8 @@ public:
     // --- product -----------------------------------------------------------------------------
     // Read on first use; defaults (and a logged error) when product.json is missing or wrong.
     const ProductSettings& product();
+    // Reads product.json afresh, with its problems added to `errors`.
+    ProductSettings ReadProductSettings(DataErrors& errors) const;
 
     // --- errors ------------------------------------------------------------------------------
     // Errors found while reading go to the log, or to `collector` while one is set.
