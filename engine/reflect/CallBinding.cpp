@@ -12,7 +12,8 @@ namespace engine {
 
 namespace {
 
-const ReferenceWant kAnyTarget{"object", [](GameObject& object) -> Object* { return &object; },
+const ReferenceWant kAnyTarget{&typeid(Object),
+                               [](GameObject& object) -> Object* { return &object; },
                                [](Object*) { return true; }};
 
 std::string ListSignature(const CallListShape& list) {

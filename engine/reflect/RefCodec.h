@@ -35,8 +35,8 @@ ReferenceWant WantOf() {
     constexpr bool canBeSceneObject = std::is_same_v<U, Object> ||
                                       std::is_base_of_v<GameObject, U> ||
                                       std::is_base_of_v<Component, U>;
-    return ReferenceWant{DemangledTypeName(typeid(U)),
-                         canBeSceneObject ? &PickFromObject<U> : nullptr, &AcceptsObject<U>};
+    return ReferenceWant{&typeid(U), canBeSceneObject ? &PickFromObject<U> : nullptr,
+                         &AcceptsObject<U>};
 }
 
 }  // namespace detail

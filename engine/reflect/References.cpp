@@ -15,11 +15,15 @@ namespace {
 constexpr const char* kShapes =
     "a reference ({\"object\": id}, {\"asset\": path} or {\"template\": path}) or null";
 
-std::string TypeNameOf(const Object* object, const TypeRegistry& registry) {
-    if (const TypeInfo* info = registry.InfoOf(*object)) {
+std::string NameOf(const std::type_info& type, const TypeRegistry& registry) {
+    if (const TypeInfo* info = registry.InfoOf(type)) {
         return info->name();
     }
-    return DemangledTypeName(typeid(*object));
+    return DemangledTypeName(type);
+}
+
+std::string TypeNameOf(const Object* object, const TypeRegistry& registry) {
+    return NameOf(typeid(*object), registry);
 }
 
 // The `index`-th component of `object` that is a `type` (subclasses included).
@@ -48,14 +52,14 @@ Object* PickComponent(const Json& in, GameObject& object, const std::string& wha
                       ReadContext& context, const ReferenceWant& want, bool& ok) {
     if (!in.contains("component")) {
         if (want.pick == nullptr) {
-            context.Error(std::string("expected a reference to a ") + want.label +
+            context.Error("expected a reference to a " + NameOf(*want.type, context.registry()) +
                           ", which is not a scene object");
             ok = false;
             return nullptr;
         }
         Object* picked = want.pick(object);
         if (picked == nullptr) {
-            context.Error(what + " has no " + want.label);
+            context.Error(what + " has no " + NameOf(*want.type, context.registry()));
             ok = false;
         }
         return picked;
@@ -199,7 +203,7 @@ Object* ReadReference(const Json& in, ReadContext& context, const ReferenceWant&
     }
     if (found != nullptr && !want.accepts(found)) {
         context.Error("refers to a " + TypeNameOf(found, context.registry()) + ", expected a " +
-                      want.label);
+                      NameOf(*want.type, context.registry()));
         ok = false;
         return nullptr;
     }

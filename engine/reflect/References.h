@@ -10,6 +10,8 @@
 //   {"template": "tiles/Straight", "component": "RoadTile"}   a component of that root
 // In-memory copies (Instantiate) also use {"external": n} for objects outside the copied tree.
 
+#include <typeinfo>
+
 #include "engine/reflect/Json.h"
 
 namespace engine {
@@ -21,7 +23,7 @@ class WriteContext;
 
 // What the field or parameter wants.
 struct ReferenceWant {
-    const char* label;  // the wanted type, for messages
+    const std::type_info* type;  // the wanted type, named in messages
     // What {"object": id} without "component" stands for (the object itself, or its component of
     // the wanted type); null when the wanted type cannot be a scene object or component.
     Object* (*pick)(GameObject& object);
