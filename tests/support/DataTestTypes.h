@@ -89,6 +89,8 @@ protected:
 
 class IntVar : public Variable<int> {};  // no Reflect of its own
 
+class TransformVar : public Variable<Ref<Transform>> {};
+
 class RangeVar : public Variable<float> {
 public:
     float min = 0.0f;
@@ -115,6 +117,10 @@ public:
     void TakeTwo(float a, int b) {
         Record().push_back(name() + ".TakeTwo " + Format(a) + " " + std::to_string(b));
     }
+    void TakeFour(int a, float b, bool c, const std::string& d) {
+        Record().push_back(name() + ".TakeFour " + std::to_string(a) + " " + Format(b) + " " +
+                           (c ? "true" : "false") + " " + d);
+    }
     void Boom() { throw std::runtime_error("boom from " + name()); }
     float Speed() const { return speed; }
     void SetSpeed(float v) {
@@ -133,6 +139,7 @@ public:
             .Method("TakeObject", &Target::TakeObject)
             .Method("TakeTarget", &Target::TakeTarget)
             .Method("TakeTwo", &Target::TakeTwo)
+            .Method("TakeFour", &Target::TakeFour)
             .Method("Boom", &Target::Boom)
             .Property("Speed", &Target::Speed, &Target::SetSpeed);
     }
@@ -218,6 +225,16 @@ private:
     int secret_ = 0;
 };
 
+// Callback lists of two and four arguments.
+class Relay : public Component {
+public:
+    CallbackList<float, int> onPair;
+    CallbackList<int, float, bool, std::string> onFour;
+    static void Reflect(TypeBuilder<Relay>& type) {
+        type.Field("onPair", &Relay::onPair).Field("onFour", &Relay::onFour);
+    }
+};
+
 // Records Awake and OnEnable with its label and what its references see at that moment.
 class Recorder : public Component {
     ENGINE_COMPONENT(Recorder)
@@ -287,8 +304,10 @@ inline void RegisterDataTestTypes(TypeRegistry& registry) {
     registry.Register<Counter>("DataTest::Counter");
     registry.Register<IntVar>("DataTest::IntVar");
     registry.Register<RangeVar>("DataTest::RangeVar");
+    registry.Register<TransformVar>("DataTest::TransformVar");
     registry.Register<Target>("DataTest::Target");
     registry.Register<Probe>("DataTest::Probe");
+    registry.Register<Relay>("DataTest::Relay");
     registry.Register<Recorder>("DataTest::Recorder");
     registry.Register<EarlyRecorder>("DataTest::EarlyRecorder");
     registry.Register<LateRecorder>("DataTest::LateRecorder");
