@@ -20,6 +20,33 @@ struct Vector2 : glm::vec2 {
     static constexpr Vector2 up() { return {0.0f, 1.0f}; }
     static constexpr Vector2 right() { return {1.0f, 0.0f}; }
 
+    // Defined here because GLM's own compound operators take an engine vector for a scalar.
+    Vector2& operator+=(const Vector2& v) {
+        x += v.x;
+        y += v.y;
+        return *this;
+    }
+    Vector2& operator-=(const Vector2& v) {
+        x -= v.x;
+        y -= v.y;
+        return *this;
+    }
+    Vector2& operator*=(const Vector2& v) {
+        x *= v.x;
+        y *= v.y;
+        return *this;
+    }
+    Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    Vector2& operator/=(float s) {
+        x /= s;
+        y /= s;
+        return *this;
+    }
+
     float magnitude() const { return glm::length(static_cast<const glm::vec2&>(*this)); }
     float sqrMagnitude() const { return x * x + y * y; }
     // Zero when the vector is too short to normalise, as game code expects.
@@ -51,6 +78,38 @@ struct Vector3 : glm::vec3 {
     static constexpr Vector3 back() { return {0.0f, 0.0f, -1.0f}; }
     static constexpr Vector3 right() { return {1.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 left() { return {-1.0f, 0.0f, 0.0f}; }
+
+    // Defined here because GLM's own compound operators take an engine vector for a scalar.
+    Vector3& operator+=(const Vector3& v) {
+        x += v.x;
+        y += v.y;
+        z += v.z;
+        return *this;
+    }
+    Vector3& operator-=(const Vector3& v) {
+        x -= v.x;
+        y -= v.y;
+        z -= v.z;
+        return *this;
+    }
+    Vector3& operator*=(const Vector3& v) {
+        x *= v.x;
+        y *= v.y;
+        z *= v.z;
+        return *this;
+    }
+    Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    Vector3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
 
     float magnitude() const { return glm::length(static_cast<const glm::vec3&>(*this)); }
     float sqrMagnitude() const { return x * x + y * y + z * z; }

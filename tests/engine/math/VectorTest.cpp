@@ -32,6 +32,15 @@ TEST(MathVectorTest, ArithmeticKeepsTheEngineTypes) {
     EXPECT_EQ((a * 2.0f).sqrMagnitude(), 56.0f);
     EXPECT_FLOAT_EQ(Vector2::Distance(Vector2(0, 0), Vector2(3, 4)), 5.0f);
     EXPECT_EQ(-a, Vector3(-1, -2, -3));
+    Vector3 sum = a;
+    sum += b;
+    sum -= Vector3(1, 1, 1);
+    sum *= 2.0f;
+    EXPECT_EQ(sum, Vector3(8, 14, 10));
+    Vector2 flat(1, 2);
+    flat += Vector2(1, 1);
+    flat /= 2.0f;
+    EXPECT_EQ(flat, Vector2(1, 1.5f));
 }
 
 TEST(MathVectorTest, SmoothDampAlongOneAxisMatchesTheScalarStep) {
