@@ -3,6 +3,7 @@
 // is PosixFileSystem; tests substitute one that fails or stops at a chosen step, to show that an
 // interrupted save never leaves a torn file behind.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@ enum class FileReadResult { Ok, NotFound, Failed };
 
 class FileSystem {
 public:
+    // Stored data files are small; a bigger file is not ours and is refused unread, and a save
+    // that would write one is refused too, as it could not be read back.
+    static constexpr std::size_t kMaxFileSize = 16u * 1024u * 1024u;
+
     virtual ~FileSystem() = default;
 
     // Reads the whole file. On Failed, error says why (permission, not a regular file, too big).

@@ -53,9 +53,9 @@ FileReadResult PosixFileSystem::ReadFile(const std::filesystem::path& file, std:
     } else if (!S_ISREG(info.st_mode)) {
         error = "is not a regular file";
         result = FileReadResult::Failed;
-    } else if (static_cast<std::size_t>(info.st_size) > kMaxReadSize) {
+    } else if (static_cast<std::size_t>(info.st_size) > kMaxFileSize) {
         error = "is too big (" + std::to_string(info.st_size) + " bytes, at most " +
-                std::to_string(kMaxReadSize) + ")";
+                std::to_string(kMaxFileSize) + ")";
         result = FileReadResult::Failed;
     } else {
         std::vector<char> buffer(64 * 1024);
@@ -70,7 +70,7 @@ FileReadResult PosixFileSystem::ReadFile(const std::filesystem::path& file, std:
                 break;
             }
             contents.append(buffer.data(), static_cast<std::size_t>(got));
-            if (contents.size() > kMaxReadSize) {
+            if (contents.size() > kMaxFileSize) {
                 error = "grew too big while being read";
                 result = FileReadResult::Failed;
                 break;

@@ -1,17 +1,12 @@
 #pragma once
 // FileSystem on POSIX calls, with every failure described as "what: why".
 
-#include <cstddef>
-
 #include "engine/services/FileSystem.h"
 
 namespace engine {
 
 class PosixFileSystem : public FileSystem {
 public:
-    // Stored data files are small; anything bigger is not ours and is refused unread.
-    static constexpr std::size_t kMaxReadSize = 16u * 1024u * 1024u;
-
     FileReadResult ReadFile(const std::filesystem::path& file, std::string& contents,
                             std::string& error) override;
     bool CreateFolder(const std::filesystem::path& folder, std::string& error) override;

@@ -152,8 +152,13 @@ void Preferences::MarkChanged() {
 }
 
 bool Preferences::Save() {
+    const std::string text = PreferencesFile::Write(values_);
     std::string error;
-    if (!AtomicFileWriter(fileSystem_).Write(file_, PreferencesFile::Write(values_), error)) {
+    if (text.size() > FileSystem::kMaxFileSize) {
+        error = "the file would take " + std::to_string(text.size()) + " bytes, more than the " +
+                std::to_string(FileSystem::kMaxFileSize) + " that can be read back";
+    }
+    if (!error.empty() || !AtomicFileWriter(fileSystem_).Write(file_, text, error)) {
         Log::Error("Preferences could not be saved to '" + file_.string() + "': " + error +
                    "; the changes stay in memory and the next change tries again.");
         waitForChange_ = true;

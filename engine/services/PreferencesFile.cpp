@@ -105,7 +105,7 @@ std::string ReadEntry(const Json& entry, PreferenceValue& out) {
     return "has the unknown type \"" + tag + "\"";
 }
 
-std::string DescribeParseError(const Json::parse_error& failure) {
+std::string DescribeParseError(const Json::exception& failure) {
     // what() starts with the library's own tag in brackets; the rest is the useful part.
     std::string text = failure.what();
     const auto close = text.find("] ");
@@ -127,7 +127,8 @@ PreferencesFile::ParseResult PreferencesFile::Parse(std::string_view text, Prefe
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const Json::parse_error& failure) {
+    } catch (const Json::exception& failure) {
+        // Syntax errors, and numbers too big for a double, which the library reports apart.
         result.problem = "is not valid JSON (" + DescribeParseError(failure) + ")";
         return result;
     }

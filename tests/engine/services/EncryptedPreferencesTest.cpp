@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -33,10 +34,19 @@ struct OpenStore {
     EncryptedPreferences store;
 };
 
+// Derivation is slow on purpose; each password's cipher is made once.
+const PreferencesCipher& CipherFor(const std::string& password) {
+    static std::map<std::string, std::unique_ptr<PreferencesCipher>> ciphers;
+    auto& cipher = ciphers[password];
+    if (cipher == nullptr) {
+        cipher = std::make_unique<PreferencesCipher>();
+        EXPECT_TRUE(cipher->DeriveKeys(password, "RaceDemo-" + password));
+    }
+    return *cipher;
+}
+
 std::string StoredKeyOf(std::string_view name, const std::string& password = kPassword) {
-    PreferencesCipher cipher;
-    EXPECT_TRUE(cipher.DeriveKeys(password, "RaceDemo-" + password));
-    return cipher.StoredKey(name);
+    return CipherFor(password).StoredKey(name);
 }
 
 class EncryptedPreferencesStoreTest : public ::testing::Test {
@@ -255,68 +265,66 @@ TEST_P(EncryptedPreferencesBadValue, ReadsAsAbsentWithOneWarningAndTheNextSaveDr
 
 INSTANTIATE_TEST_SUITE_P(
     Values, EncryptedPreferencesBadValue,
-    ::testing::Values(BadValue{"Tampered",
-                               [](Json& values, const std::string& level, const std::string&) {
-                                   std::string& sealed = Sealed(values, level);
-                                   sealed[20] = sealed[20] == 'A' ? 'B' : 'A';
-                               },
-                               "not authentic"},
-                      BadValue{"TruncatedToWholeBlocks",
-                               [](Json& values, const std::string& level, const std::string&) {
-                                   std::string& sealed = Sealed(values, level);
-                                   sealed.resize(sealed.size() - 4);
-                               },
-                               "not authentic"},
-                      BadValue{"TruncatedShort",
-                               [](Json& values, const std::string& level, const std::string&) {
-                                   Sealed(values, level).resize(8);
-                               },
-                               "too short"},
-                      BadValue{"CutMidBlock",
-                               [](Json& values, const std::string& level, const std::string&) {
-                                   std::string& sealed = Sealed(values, level);
-                                   sealed.resize(sealed.size() - 3);
-                               },
-                               "not base64"},
-                      BadValue{"Empty",
-                               [](Json& values, const std::string& level, const std::string&) {
-                                   Sealed(values, level).clear();
-                               },
-                               "too short"},
-                      BadValue{"MovedFromAnotherKey",
-                               [](Json& values, const std::string& level, const std::string& name) {
-                                   values[level] = values[name];
-                               },
-                               "not authentic"},
-                      BadValue{"ForeignPassword",
-                               [](Json& values, const std::string& level, const std::string&) {
-                                   PreferencesCipher foreign;
-                                   ASSERT_TRUE(foreign.DeriveKeys(kOtherPassword,
-                                                                  "RaceDemo-" + kOtherPassword));
-                                   values[level]["string"] =
-                                       foreign.Seal(level, std::string("i\x06\0\0\0", 5));
-                               },
-                               "not authentic"},
-                      BadValue{"UnknownFormat",
-                               [](Json& values, const std::string& level, const std::string&) {
-                                   std::string& sealed = Sealed(values, level);
-                                   sealed = ReEncodedWithFirstByte(sealed, 2);
-                               },
-                               "unknown format"},
-                      BadValue{"NotText",
-                               [](Json& values, const std::string& level, const std::string&) {
-                                   values[level] = Json{{"int", 6}};
-                               },
-                               "not text"},
-                      BadValue{"KeyChanged",
-                               [](Json& values, const std::string& level, const std::string&) {
-                                   Json entry = values[level];
-                                   values.erase(level);
-                                   std::string key = level;
-                                   key[0] = key[0] == 'A' ? 'B' : 'A';
-                                   values[key] = entry;
-                               },
-                               "not authentic"}),
+    ::testing::Values(
+        BadValue{"Tampered",
+                 [](Json& values, const std::string& level, const std::string&) {
+                     std::string& sealed = Sealed(values, level);
+                     sealed[20] = sealed[20] == 'A' ? 'B' : 'A';
+                 },
+                 "not authentic"},
+        BadValue{"TruncatedToWholeBlocks",
+                 [](Json& values, const std::string& level, const std::string&) {
+                     std::string& sealed = Sealed(values, level);
+                     sealed.resize(sealed.size() - 4);
+                 },
+                 "not authentic"},
+        BadValue{"TruncatedShort",
+                 [](Json& values, const std::string& level, const std::string&) {
+                     Sealed(values, level).resize(8);
+                 },
+                 "too short"},
+        BadValue{"CutMidBlock",
+                 [](Json& values, const std::string& level, const std::string&) {
+                     std::string& sealed = Sealed(values, level);
+                     sealed.resize(sealed.size() - 3);
+                 },
+                 "not base64"},
+        BadValue{"Empty",
+                 [](Json& values, const std::string& level, const std::string&) {
+                     Sealed(values, level).clear();
+                 },
+                 "too short"},
+        BadValue{"MovedFromAnotherKey",
+                 [](Json& values, const std::string& level, const std::string& name) {
+                     values[level] = values[name];
+                 },
+                 "not authentic"},
+        BadValue{"ForeignPassword",
+                 [](Json& values, const std::string& level, const std::string&) {
+                     values[level]["string"] =
+                         CipherFor(kOtherPassword).Seal(level, std::string("i\x06\0\0\0", 5));
+                 },
+                 "not authentic"},
+        BadValue{"UnknownFormat",
+                 [](Json& values, const std::string& level, const std::string&) {
+                     std::string& sealed = Sealed(values, level);
+                     sealed = ReEncodedWithFirstByte(sealed, 2);
+                 },
+                 "unknown format"},
+        BadValue{"NotText",
+                 [](Json& values, const std::string& level, const std::string&) {
+                     values[level] = Json{{"int", 6}};
+                 },
+                 "not text"},
+        BadValue{"KeyChanged",
+                 [](Json& values, const std::string& level, const std::string&) {
+                     Json entry = values[level];
+                     values.erase(level);
+                     std::string key = level;
+                     key[0] = key[0] == 'A' ? 'B' : 'A';
+                     values[key] = entry;
+                 },
+                 "not authentic"}),
     [](const ::testing::TestParamInfo<BadValue>& param) { return std::string(param.param.label); });
 
 TEST_F(EncryptedPreferencesStoreTest, AFileFromAnotherPasswordStartsFresh) {

@@ -167,5 +167,21 @@ TEST_F(PreferencesAtomicSaveTest, SaveWritesEvenWithoutAChange) {
     EXPECT_EQ(Reload(folder, log_), Found::Old);
 }
 
+TEST_F(PreferencesAtomicSaveTest, AStoreTooBigToReadBackIsNotSaved) {
+    const auto folder = folder_.path();
+    WriteOld(folder);
+    log_.Clear();
+    {
+        Preferences prefs(folder);
+        ChangeToNew(prefs);
+        prefs.SetString("huge", std::string(FileSystem::kMaxFileSize, 'x'));
+        prefs.Flush();
+        ASSERT_EQ(log_.Count(LogLevel::Error), 1u) << log_.Text();
+        EXPECT_NE(log_.Of(LogLevel::Error)[0].message.find("can be read back"), std::string::npos);
+        prefs.DeleteKey("huge");
+    }
+    EXPECT_EQ(Reload(folder, log_), Found::New);
+}
+
 }  // namespace
 }  // namespace engine

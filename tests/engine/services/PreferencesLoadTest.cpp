@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Binary", std::string("\x00\xFF\xFE garbage", 11), "is not valid JSON"},
         BadFile{"BadUtf8", "{\"version\": 1, \"values\": {\"\xFF\": {\"int\": 1}}}",
                 "is not valid JSON"},
+        BadFile{"NumberOverflow", R"({"version": 1, "values": {"k": {"float": 1e500}}})",
+                "number overflow"},
         BadFile{"NotAnObject", "[1, 2, 3]", "does not hold a JSON object"},
         BadFile{"NoVersion", R"({"values": {}})", "\"version\""},
         BadFile{"TextVersion", R"({"version": "1", "values": {}})", "\"version\""},
@@ -140,7 +142,7 @@ TEST_F(PreferencesFileEntriesTest, AFileThatCannotBeReadIsReported) {
 TEST_F(PreferencesFileEntriesTest, AnOversizedFileIsRefusedUnread) {
     const auto file = folder_ / "preferences.json";
     WriteText(file, "{}");
-    ASSERT_EQ(::truncate(file.c_str(), PosixFileSystem::kMaxReadSize + 1), 0);
+    ASSERT_EQ(::truncate(file.c_str(), PosixFileSystem::kMaxFileSize + 1), 0);
     {
         Preferences prefs(folder_.path());
         const auto warnings = log_.Of(LogLevel::Warning);
