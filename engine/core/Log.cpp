@@ -25,8 +25,8 @@ const char* ToString(LogLevel level) {
 }
 
 bool ParseLogLevel(std::string_view text, LogLevel& out) {
-    for (LogLevel level : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error,
-                           LogLevel::None}) {
+    for (LogLevel level :
+         {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error, LogLevel::None}) {
         if (text == ToString(level)) {
             out = level;
             return true;
@@ -73,7 +73,8 @@ void Logger::Write(LogLevel level, std::string_view message, const Object* conte
     if (level < level_ || level == LogLevel::None) {
         return;
     }
-    LogEntry entry{level, std::string(message), context != nullptr ? context->name() : std::string()};
+    LogEntry entry{level, std::string(message),
+                   context != nullptr ? context->name() : std::string()};
     if (stderrEnabled_) {
         const std::string line = entry.Format();
         std::fprintf(stderr, "%s\n", line.c_str());
@@ -115,6 +116,8 @@ void Log::Warning(std::string_view message, const Object* context) {
 void Log::Error(std::string_view message, const Object* context) {
     Write(LogLevel::Error, message, context);
 }
-bool Log::IsEnabled(LogLevel level) { return level >= CurrentLogger().level(); }
+bool Log::IsEnabled(LogLevel level) {
+    return level >= CurrentLogger().level();
+}
 
 }  // namespace engine

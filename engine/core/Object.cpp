@@ -28,9 +28,13 @@ Object::~Object() {
     detail::Release(life_);
 }
 
-void Object::MarkDestroyed() { life_->alive = false; }
+void Object::MarkDestroyed() {
+    life_->alive = false;
+}
 
-void Object::DestroyNow() { delete this; }
+void Object::DestroyNow() {
+    delete this;
+}
 
 void Object::Destroy(Object* object) {
     if (object == nullptr || !object->IsAlive()) {

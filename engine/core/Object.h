@@ -78,8 +78,8 @@ public:
     }
     Ref(T& object) : Ref(&object) {}
     Ref(const Ref& other) : ptr_(other.ptr_), block_(other.block_) { detail::Retain(block_); }
-    Ref(Ref&& other) noexcept : ptr_(std::exchange(other.ptr_, nullptr)),
-                                block_(std::exchange(other.block_, nullptr)) {}
+    Ref(Ref&& other) noexcept
+        : ptr_(std::exchange(other.ptr_, nullptr)), block_(std::exchange(other.block_, nullptr)) {}
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : ptr_(other.ptr_), block_(other.block_) {
         detail::Retain(block_);

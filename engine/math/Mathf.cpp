@@ -55,16 +55,23 @@ float Mathf::DeltaAngle(float current, float target) {
 }
 
 bool Mathf::Approximately(float a, float b) {
-    return std::abs(b - a) <
-           std::max(1e-6f * std::max(std::abs(a), std::abs(b)), Epsilon * 8.0f);
+    return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), Epsilon * 8.0f);
 }
 
-float Mathf::Round(float f) { return std::nearbyint(f); }  // default rounding mode: to even
+float Mathf::Round(float f) {
+    return std::nearbyint(f);
+}  // default rounding mode: to even
 
-int Mathf::RoundToInt(float f) { return SaturatingToInt(std::nearbyint(f)); }
+int Mathf::RoundToInt(float f) {
+    return SaturatingToInt(std::nearbyint(f));
+}
 
-int Mathf::FloorToInt(float f) { return SaturatingToInt(std::floor(f)); }
+int Mathf::FloorToInt(float f) {
+    return SaturatingToInt(std::floor(f));
+}
 
-int Mathf::CeilToInt(float f) { return SaturatingToInt(std::ceil(f)); }
+int Mathf::CeilToInt(float f) {
+    return SaturatingToInt(std::ceil(f));
+}
 
 }  // namespace engine

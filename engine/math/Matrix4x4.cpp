@@ -5,7 +5,8 @@
 
 namespace engine {
 
-Matrix4x4 Matrix4x4::TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+Matrix4x4 Matrix4x4::TRS(const Vector3& position, const Quaternion& rotation,
+                         const Vector3& scale) {
     glm::mat4 m = glm::mat4_cast(static_cast<const glm::quat&>(rotation));
     m[0] *= scale.x;
     m[1] *= scale.y;
@@ -24,6 +25,8 @@ Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
     return Vector3(r.x, r.y, r.z);
 }
 
-Matrix4x4 Matrix4x4::inverse() const { return glm::inverse(static_cast<const glm::mat4&>(*this)); }
+Matrix4x4 Matrix4x4::inverse() const {
+    return glm::inverse(static_cast<const glm::mat4&>(*this));
+}
 
 }  // namespace engine

@@ -15,8 +15,8 @@ struct Matrix4x4 : glm::mat4 {
     static Matrix4x4 identity() { return {}; }
     static Matrix4x4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
 
-    Vector3 MultiplyPoint(const Vector3& p) const;       // full affine transform
-    Vector3 MultiplyVector(const Vector3& v) const;      // rotation and scale only
+    Vector3 MultiplyPoint(const Vector3& p) const;   // full affine transform
+    Vector3 MultiplyVector(const Vector3& v) const;  // rotation and scale only
     Matrix4x4 inverse() const;
 };
 

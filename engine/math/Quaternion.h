@@ -21,7 +21,9 @@ struct Quaternion : glm::quat {
     // Rotation whose forward (+Z) is `forward` and whose up is as close to `up` as it can be.
     // A zero forward gives the identity.
     static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::up());
-    static Quaternion Inverse(const Quaternion& q) { return glm::inverse(static_cast<const glm::quat&>(q)); }
+    static Quaternion Inverse(const Quaternion& q) {
+        return glm::inverse(static_cast<const glm::quat&>(q));
+    }
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);  // t clamped
     static float Angle(const Quaternion& a, const Quaternion& b);
     static float Dot(const Quaternion& a, const Quaternion& b) {

@@ -46,11 +46,13 @@ struct Vector3 : glm::vec3 {
 
     static float Dot(const Vector3& a, const Vector3& b) { return glm::dot<3, float>(a, b); }
     static Vector3 Cross(const Vector3& a, const Vector3& b) { return glm::cross<float>(a, b); }
-    static float Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
+    static float Distance(const Vector3& a, const Vector3& b) { return Vector3(a - b).magnitude(); }
     static Vector3 Lerp(const Vector3& a, const Vector3& b, float t);  // t clamped to [0, 1]
     static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t);
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta);
-    static Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static Vector3 Scale(const Vector3& a, const Vector3& b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static Vector3 Project(const Vector3& v, const Vector3& onNormal);
     static Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal);
     static Vector3 ClampMagnitude(const Vector3& v, float maxLength);
@@ -60,7 +62,9 @@ struct Vector3 : glm::vec3 {
     static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
 };
 
-inline Vector3 operator-(const Vector3& v) { return Vector3(-v.x, -v.y, -v.z); }
+inline Vector3 operator-(const Vector3& v) {
+    return Vector3(-v.x, -v.y, -v.z);
+}
 
 struct Vector4 : glm::vec4 {
     using glm::vec4::vec4;

@@ -1,0 +1,135 @@
+#include "app/Player.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/core/World.h"
+#include "game/GameModule.h"
+
+namespace race {
+
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    double seconds = -1.0;
+    long frames = -1;
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+};
+
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out,
+                 "usage: race [options]\n"
+                 "  --help              show this help\n"
+                 "  --headless          run without a window at a fixed frame length of 1/60 s\n"
+                 "  --seconds S         stop after S simulated seconds\n"
+                 "  --frames N          stop after N frames\n"
+                 "  --log-level LEVEL   debug, info, warning, error or none (default info)\n");
+}
+
+// Returns 0 on success, otherwise the exit code after printing what was wrong.
+int ParseArguments(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view name) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "race: %.*s needs a value\n", static_cast<int>(name.size()),
+                             name.data());
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--seconds") {
+            const char* text = value(arg);
+            if (text == nullptr) {
+                return 2;
+            }
+            char* end = nullptr;
+            options.seconds = std::strtod(text, &end);
+            if (end == text || *end != '\0' || !std::isfinite(options.seconds) ||
+                options.seconds < 0) {
+                std::fprintf(
+                    stderr, "race: --seconds needs a number of seconds of at least 0, not \"%s\"\n",
+                    text);
+                return 2;
+            }
+        } else if (arg == "--frames") {
+            const char* text = value(arg);
+            if (text == nullptr) {
+                return 2;
+            }
+            char* end = nullptr;
+            options.frames = std::strtol(text, &end, 10);
+            if (end == text || *end != '\0' || options.frames < 0) {
+                std::fprintf(stderr,
+                             "race: --frames needs a whole number of at least 0, not \"%s\"\n",
+                             text);
+                return 2;
+            }
+        } else if (arg == "--log-level") {
+            const char* text = value(arg);
+            if (text == nullptr) {
+                return 2;
+            }
+            if (!engine::ParseLogLevel(text, options.logLevel)) {
+                std::fprintf(stderr,
+                             "race: unknown log level \"%s\" (debug, info, warning, error, none)\n",
+                             text);
+                return 2;
+            }
+        } else {
+            std::fprintf(stderr, "race: unknown argument \"%.*s\"\n", static_cast<int>(arg.size()),
+                         arg.data());
+            PrintUsage(stderr);
+            return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunPlayer(int argc, char** argv) {
+    Options options;
+    if (const int code = ParseArguments(argc, argv, options); code != 0) {
+        return code;
+    }
+    if (options.help) {
+        PrintUsage(stdout);
+        return 0;
+    }
+    // There is no renderer yet: every run is headless.
+    options.headless = true;
+
+    game::RegisterGameModule();
+    engine::WorldSettings settings;
+    settings.logLevel = options.logLevel;
+    engine::World world(settings);
+
+    long frameLimit = options.frames;
+    if (options.seconds >= 0.0) {
+        const long bySeconds =
+            static_cast<long>(std::ceil(options.seconds / kHeadlessFrame - 1e-6));
+        frameLimit = frameLimit < 0 ? bySeconds : std::min(frameLimit, bySeconds);
+    }
+    if (frameLimit < 0) {
+        frameLimit = 60;  // nothing to play yet: one simulated second
+    }
+    for (long frame = 0; frame < frameLimit; ++frame) {
+        world.Step(kHeadlessFrame);
+    }
+    engine::Log::Info("race: ran " + std::to_string(frameLimit) + " frames headless");
+    return 0;
+}
+
+}  // namespace race
