@@ -50,15 +50,6 @@ int64_t TicksOf(int year, int month, int day, int hour, int minute, int second) 
            minute * TimeSpan::kTicksPerMinute + second * TimeSpan::kTicksPerSecond;
 }
 
-void AppendPadded(std::string& out, int value, int width) {
-    const size_t start = out.size();
-    AppendInteger(out, value);
-    const size_t length = out.size() - start;
-    if (length < static_cast<size_t>(width)) {
-        out.insert(start, static_cast<size_t>(width) - length, '0');
-    }
-}
-
 // Reads the accepted date and time forms; every step fails softly.
 class DateReader {
 public:
@@ -340,32 +331,32 @@ void DateTime::AppendTo(std::string& out, std::string_view format) const {
     const bool iso = letter == 's' || letter == 'o';
     if (letter != 'T') {
         if (iso) {
-            AppendPadded(out, year, 4);
+            AppendZeroPadded(out, year, 4);
             out += '-';
-            AppendPadded(out, month, 2);
+            AppendZeroPadded(out, month, 2);
             out += '-';
-            AppendPadded(out, day, 2);
+            AppendZeroPadded(out, day, 2);
             out += 'T';
         } else {
-            AppendPadded(out, month, 2);
+            AppendZeroPadded(out, month, 2);
             out += '/';
-            AppendPadded(out, day, 2);
+            AppendZeroPadded(out, day, 2);
             out += '/';
-            AppendPadded(out, year, 4);
+            AppendZeroPadded(out, year, 4);
             if (letter == 'd') {
                 return;
             }
             out += ' ';
         }
     }
-    AppendPadded(out, Hour(), 2);
+    AppendZeroPadded(out, Hour(), 2);
     out += ':';
-    AppendPadded(out, Minute(), 2);
+    AppendZeroPadded(out, Minute(), 2);
     out += ':';
-    AppendPadded(out, Second(), 2);
+    AppendZeroPadded(out, Second(), 2);
     if (letter == 'o') {
         out += '.';
-        AppendInteger(out, ticks_ % TimeSpan::kTicksPerSecond, "D7");
+        AppendZeroPadded(out, ticks_ % TimeSpan::kTicksPerSecond, 7);
     }
 }
 

@@ -268,22 +268,24 @@ bool IsCommonLetter(char letter) {
     return letter == 'G' || letter == 'F' || letter == 'N' || letter == 'E';
 }
 
+void AppendDecimal(std::string& out, uint64_t magnitude, bool negative, int minDigits) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), magnitude);
+    const int length = static_cast<int>(result.ptr - buffer);
+    if (negative && magnitude != 0) {
+        out += '-';
+    }
+    if (length < minDigits) {
+        out.append(static_cast<size_t>(minDigits - length), '0');
+    }
+    out.append(buffer, result.ptr);
+}
+
 void AppendIntegerDigits(std::string& out, uint64_t magnitude, bool negative,
                          std::string_view format) {
     const Spec spec = ParseSpec(format);
-    const bool plain = spec.letter == 'D' || (spec.letter == 'G' && spec.precision <= 0);
-    if (plain) {
-        char buffer[24];
-        const auto result = std::to_chars(buffer, buffer + sizeof(buffer), magnitude);
-        const int length = static_cast<int>(result.ptr - buffer);
-        if (negative && magnitude != 0) {
-            out += '-';
-        }
-        const int minDigits = spec.letter == 'D' ? spec.precision : 0;
-        if (length < minDigits) {
-            out.append(static_cast<size_t>(minDigits - length), '0');
-        }
-        out.append(buffer, result.ptr);
+    if (spec.letter == 'D' || (spec.letter == 'G' && spec.precision <= 0)) {
+        AppendDecimal(out, magnitude, negative, spec.letter == 'D' ? spec.precision : 0);
         return;
     }
     if (!IsCommonLetter(spec.letter)) {
@@ -353,6 +355,10 @@ void AppendFloat(std::string& out, float value, std::string_view format) {
 
 void AppendDouble(std::string& out, double value, std::string_view format) {
     AppendFloating(out, value, format, kDoublePrecision, kDoubleRoundTripPrecision);
+}
+
+void AppendZeroPadded(std::string& out, int64_t value, int minDigits) {
+    AppendDecimal(out, Magnitude(value), value < 0, minDigits);
 }
 
 void AppendBool(std::string& out, bool value) {

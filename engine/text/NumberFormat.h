@@ -42,6 +42,9 @@ void AppendUnsigned(std::string& out, uint64_t value, std::string_view format = 
 void AppendFloat(std::string& out, float value, std::string_view format = {});
 void AppendDouble(std::string& out, double value, std::string_view format = {});
 void AppendBool(std::string& out, bool value);
+// The value with at least `minDigits` digits, zero-padded after the sign: the "D<n>" format
+// for a width known only at run time.
+void AppendZeroPadded(std::string& out, int64_t value, int minDigits);
 
 template <FormattableInteger T>
 void AppendNumber(std::string& out, T value, std::string_view format = {}) {

@@ -42,15 +42,6 @@ TimeSpan FromUnits(double value, double millisecondsPerUnit, const char* what) {
     throw FormatError(message);
 }
 
-void AppendPadded(std::string& out, int64_t value, int width) {
-    const size_t start = out.size();
-    AppendInteger(out, value);
-    const size_t length = out.size() - start;
-    if (length < static_cast<size_t>(width)) {
-        out.insert(start, static_cast<size_t>(width) - length, '0');
-    }
-}
-
 // The value split into magnitudes; the sign is kept apart so that the smallest value has a
 // magnitude too.
 struct Parts {
@@ -103,7 +94,7 @@ void AppendTrimmedFraction(std::string& out, int64_t fraction, int width, bool w
         if (withPoint) {
             out += '.';
         }
-        AppendPadded(out, digits, effective);
+        AppendZeroPadded(out, digits, effective);
     }
 }
 
@@ -122,28 +113,28 @@ void AppendStandard(std::string& out, const Parts& p, char letter) {
         case 'G':
             AppendInteger(out, p.days);
             out += ':';
-            AppendPadded(out, p.hours, 2);
+            AppendZeroPadded(out, p.hours, 2);
             break;
         default:  // 'c'
             if (p.days != 0) {
                 AppendInteger(out, p.days);
                 out += '.';
             }
-            AppendPadded(out, p.hours, 2);
+            AppendZeroPadded(out, p.hours, 2);
             break;
     }
     out += ':';
-    AppendPadded(out, p.minutes, 2);
+    AppendZeroPadded(out, p.minutes, 2);
     out += ':';
-    AppendPadded(out, p.seconds, 2);
+    AppendZeroPadded(out, p.seconds, 2);
     if (letter == 'G') {
         out += '.';
-        AppendPadded(out, p.fraction, 7);
+        AppendZeroPadded(out, p.fraction, 7);
     } else if (letter == 'g') {
         AppendTrimmedFraction(out, p.fraction, 7, true);
     } else if (p.fraction != 0) {
         out += '.';
-        AppendPadded(out, p.fraction, 7);
+        AppendZeroPadded(out, p.fraction, 7);
     }
 }
 
@@ -170,23 +161,23 @@ size_t AppendField(std::string& out, const Parts& p, std::string_view format,
     switch (c) {
         case 'd':
             tooLong(8);
-            AppendPadded(out, p.days, width);
+            AppendZeroPadded(out, p.days, width);
             return run;
         case 'h':
             tooLong(2);
-            AppendPadded(out, p.hours, width);
+            AppendZeroPadded(out, p.hours, width);
             return run;
         case 'm':
             tooLong(2);
-            AppendPadded(out, p.minutes, width);
+            AppendZeroPadded(out, p.minutes, width);
             return run;
         case 's':
             tooLong(2);
-            AppendPadded(out, p.seconds, width);
+            AppendZeroPadded(out, p.seconds, width);
             return run;
         case 'f':
             tooLong(7);
-            AppendPadded(out, FractionDigits(p.fraction, width), width);
+            AppendZeroPadded(out, FractionDigits(p.fraction, width), width);
             return run;
         case 'F':
             tooLong(7);
