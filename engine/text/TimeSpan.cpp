@@ -263,8 +263,9 @@ void TimeSpan::AppendTo(std::string& out, std::string_view format) const {
     if (format.size() <= 1) {
         const char letter = format.empty() ? 'c' : format[0];
         if (letter != 'c' && letter != 't' && letter != 'T' && letter != 'g' && letter != 'G') {
-            BadFormat(format, "not a standard format (c, g or G); write one field as \"%" +
-                                  std::string(format) + "\"");
+            const bool field = std::string_view("dhmsfF").find(letter) != std::string_view::npos;
+            BadFormat(format, field ? "a single field is written \"%" + std::string(format) + "\""
+                                    : std::string("not a standard format (c, g or G)"));
         }
         AppendStandard(out, parts, letter);
         return;
