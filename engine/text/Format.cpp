@@ -105,16 +105,16 @@ private:
             width = Number(kMaxAlignment, start, "the alignment");
             SkipSpaces();
         }
-        std::string_view spec;
+        std::string_view itemFormat;
         if (At(':')) {
-            const size_t specStart = ++pos_;
+            const size_t formatStart = ++pos_;
             while (pos_ < format_.size() && format_[pos_] != '}' && format_[pos_] != '{') {
                 ++pos_;
             }
             if (At('{')) {
                 Fail(format_, pos_, "'{' inside the format of an item");
             }
-            spec = format_.substr(specStart, pos_ - specStart);
+            itemFormat = format_.substr(formatStart, pos_ - formatStart);
         }
         if (!At('}')) {
             Fail(format_, start, "format item is not closed by '}'");
@@ -127,7 +127,7 @@ private:
         }
         const size_t valueStart = out_.size();
         try {
-            args_[index].AppendTo(out_, spec);
+            args_[index].AppendTo(out_, itemFormat);
         } catch (const FormatError& error) {
             Fail(format_, start, error.what());
         }

@@ -27,7 +27,7 @@ struct Digits {
     bool negative = false;
 };
 
-struct Spec {
+struct FormatCode {
     char letter = 'G';
     int precision = -1;  // -1 when the format gives none
     bool upper = true;
@@ -40,10 +40,10 @@ std::string Quoted(std::string_view format) {
     return text;
 }
 
-Spec ParseSpec(std::string_view format) {
-    Spec spec;
+FormatCode ParseFormatCode(std::string_view format) {
+    FormatCode code;
     if (format.empty()) {
-        return spec;
+        return code;
     }
     const char first = format[0];
     const bool isLetter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
@@ -56,19 +56,19 @@ Spec ParseSpec(std::string_view format) {
                           " is not supported: custom patterns are not available, use a letter "
                           "with an optional precision such as D2, G, F2 or N0");
     }
-    spec.upper = first <= 'Z';
-    spec.letter = static_cast<char>(spec.upper ? first : first - 'a' + 'A');
+    code.upper = first <= 'Z';
+    code.letter = static_cast<char>(code.upper ? first : first - 'a' + 'A');
     if (format.size() > 1) {
         if (format.size() > 3) {
             throw FormatError("numeric format " + Quoted(format) + " has a precision above " +
                               std::to_string(kMaxPrecision));
         }
-        spec.precision = 0;
+        code.precision = 0;
         for (char c : format.substr(1)) {
-            spec.precision = spec.precision * 10 + (c - '0');
+            code.precision = code.precision * 10 + (c - '0');
         }
     }
-    return spec;
+    return code;
 }
 
 [[noreturn]] void ThrowUnsupported(std::string_view format, const char* kind) {
@@ -238,25 +238,25 @@ void AppendScientific(std::string& out, const Digits& d, int decimals, bool uppe
 
 // The letters every kind of number shares; `generalPrecision` is the precision of "G" without
 // one (0 for integers: every digit).
-void AppendCommon(std::string& out, Digits d, const Spec& spec, int generalPrecision) {
-    switch (spec.letter) {
+void AppendCommon(std::string& out, Digits d, const FormatCode& code, int generalPrecision) {
+    switch (code.letter) {
         case 'G': {
-            const int precision = spec.precision > 0 ? spec.precision : generalPrecision;
+            const int precision = code.precision > 0 ? code.precision : generalPrecision;
             Round(d, precision);
-            AppendGeneral(out, d, precision, spec.upper);
+            AppendGeneral(out, d, precision, code.upper);
             return;
         }
         case 'F':
         case 'N': {
-            const int decimals = spec.precision >= 0 ? spec.precision : kDefaultFixedDecimals;
+            const int decimals = code.precision >= 0 ? code.precision : kDefaultFixedDecimals;
             Round(d, d.scale + decimals);
-            AppendFixed(out, d, decimals, spec.letter == 'N');
+            AppendFixed(out, d, decimals, code.letter == 'N');
             return;
         }
         case 'E': {
-            const int decimals = spec.precision >= 0 ? spec.precision : kDefaultScientificDecimals;
+            const int decimals = code.precision >= 0 ? code.precision : kDefaultScientificDecimals;
             Round(d, decimals + 1);
-            AppendScientific(out, d, decimals, spec.upper);
+            AppendScientific(out, d, decimals, code.upper);
             return;
         }
         default:
@@ -283,15 +283,15 @@ void AppendDecimal(std::string& out, uint64_t magnitude, bool negative, int minD
 
 void AppendIntegerDigits(std::string& out, uint64_t magnitude, bool negative,
                          std::string_view format) {
-    const Spec spec = ParseSpec(format);
-    if (spec.letter == 'D' || (spec.letter == 'G' && spec.precision <= 0)) {
-        AppendDecimal(out, magnitude, negative, spec.letter == 'D' ? spec.precision : 0);
+    const FormatCode code = ParseFormatCode(format);
+    if (code.letter == 'D' || (code.letter == 'G' && code.precision <= 0)) {
+        AppendDecimal(out, magnitude, negative, code.letter == 'D' ? code.precision : 0);
         return;
     }
-    if (!IsCommonLetter(spec.letter)) {
+    if (!IsCommonLetter(code.letter)) {
         ThrowUnsupported(format, "integers");
     }
-    AppendCommon(out, FromUnsigned(magnitude, negative), spec, 0);
+    AppendCommon(out, FromUnsigned(magnitude, negative), code, 0);
 }
 
 template <class T>
@@ -313,8 +313,8 @@ bool ReadsBackAs(const Digits& d, T value) {
 template <class T>
 void AppendFloating(std::string& out, T value, std::string_view format, int precision,
                     int roundTripPrecision) {
-    const Spec spec = ParseSpec(format);
-    if (!IsCommonLetter(spec.letter) && spec.letter != 'R') {
+    const FormatCode code = ParseFormatCode(format);
+    if (!IsCommonLetter(code.letter) && code.letter != 'R') {
         ThrowUnsupported(format, "floating-point numbers");
     }
     if (std::isnan(value)) {
@@ -325,18 +325,18 @@ void AppendFloating(std::string& out, T value, std::string_view format, int prec
         out += value < 0 ? "-Infinity" : "Infinity";
         return;
     }
-    if (spec.letter == 'R') {
+    if (code.letter == 'R') {
         Digits d = FromFloating(value, precision);
         if (!ReadsBackAs(d, value)) {
             precision = roundTripPrecision;
             d = FromFloating(value, precision);
         }
-        AppendGeneral(out, d, precision, spec.upper);
+        AppendGeneral(out, d, precision, code.upper);
         return;
     }
     const int sourcePrecision =
-        spec.letter == 'G' && spec.precision > precision ? roundTripPrecision : precision;
-    AppendCommon(out, FromFloating(value, sourcePrecision), spec, precision);
+        code.letter == 'G' && code.precision > precision ? roundTripPrecision : precision;
+    AppendCommon(out, FromFloating(value, sourcePrecision), code, precision);
 }
 
 }  // namespace
