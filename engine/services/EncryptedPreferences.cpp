@@ -97,9 +97,12 @@ bool EncryptedPreferences::Initialize(std::string_view password, std::string_vie
         store_.DeleteKey(storedKey);
     }
     if (!unreadable.empty()) {
+        const bool one = unreadable.size() == 1;
         Log::Warning(FileLabel() + ": " + std::to_string(unreadable.size()) +
-                     " stored values cannot be read (the first is " + firstProblem +
-                     ") and were dropped; the next save leaves them out.");
+                     (one ? " stored value cannot be read (it is "
+                          : " stored values cannot be read (the first is ") +
+                     firstProblem + ") and " + (one ? "was" : "were") +
+                     " dropped; the next save leaves " + (one ? "it" : "them") + " out.");
     }
     return true;
 }

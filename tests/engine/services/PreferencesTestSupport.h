@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the preference store tests: a scratch save folder, log capture, and a file
+// Helpers shared by the preference store tests: a scratch save folder, log capture, and a file
 // system that fails or stops (as a crash would) at a chosen step of a save.
 
 #include <gtest/gtest.h>
