@@ -144,9 +144,10 @@ void VertexPath::Sample(const BezierPath& path, const Matrix4x4& localToWorld,
         int segment;
         float t;
         float distance;
+        Vector3 point;
     };
     std::vector<TableEntry> table;
-    table.push_back({0, 0.0f, 0.0f});
+    table.push_back({0, 0.0f, 0.0f, world[0][0]});
     float total = 0.0f;
     for (int s = 0; s < segments; ++s) {
         const auto& w = world[s];
@@ -160,7 +161,7 @@ void VertexPath::Sample(const BezierPath& path, const Matrix4x4& localToWorld,
             const float t = static_cast<float>(k) / static_cast<float>(steps);
             const Vector3 p = CubicBezier::Evaluate(w[0], w[1], w[2], w[3], t);
             total += Vector3::Distance(p, previous);
-            table.push_back({s, t, total});
+            table.push_back({s, t, total, p});
             previous = p;
         }
     }
@@ -187,6 +188,15 @@ void VertexPath::Sample(const BezierPath& path, const Matrix4x4& localToWorld,
             const float f =
                 span > 0.0f ? std::clamp((target - a.distance) / span, 0.0f, 1.0f) : 0.0f;
             t = fromT + (b.t - fromT) * f;
+            // One Newton step on the arc length from the table entry below: the linear guess
+            // is off where the curve's speed changes within a table step.
+            const auto& w = world[segment];
+            const Vector3 guess = CubicBezier::Evaluate(w[0], w[1], w[2], w[3], t);
+            const float speed = CubicBezier::Derivative(w[0], w[1], w[2], w[3], t).magnitude();
+            if (speed > 1e-9f) {
+                const float error = a.distance + Vector3::Distance(guess, a.point) - target;
+                t = std::clamp(t - error / speed, fromT, b.t);
+            }
         }
         const auto& w = world[segment];
         points_.push_back(CubicBezier::Evaluate(w[0], w[1], w[2], w[3], t));
@@ -368,11 +378,7 @@ VertexPath::Closest VertexPath::FindClosest(const Vector3& position) const {
     Closest best{0, 0.0f, points_[0]};
     float bestSquared = std::numeric_limits<float>::infinity();
     const int n = NumPoints();
-    for (std::size_t c = 0; c < chunks_.size(); ++c) {
-        const float gap = Vector3::Distance(position, chunks_[c].centre) - chunks_[c].radius;
-        if (gap > 0.0f && gap * gap > bestSquared) {
-            continue;  // every segment of this run is farther than the best so far
-        }
+    const auto scanChunk = [&](std::size_t c) {
         const int start = static_cast<int>(c) * kChunkSegments;
         const int end = std::min(start + kChunkSegments, n - 1);
         for (int i = start; i < end; ++i) {
@@ -385,11 +391,36 @@ VertexPath::Closest VertexPath::FindClosest(const Vector3& position) const {
                     : 0.0f;
             const Vector3 q = a + ab * s;
             const float squared = (position - q).sqrMagnitude();
-            if (squared < bestSquared) {
+            // Runs are not visited in order, so ties go to the earlier vertex explicitly.
+            if (squared < bestSquared || (squared == bestSquared && i < best.index)) {
                 bestSquared = squared;
                 best = {i, s, q};
             }
         }
+    };
+    const auto gapTo = [&](std::size_t c) {
+        return Vector3::Distance(position, chunks_[c].centre) - chunks_[c].radius;
+    };
+    // The run whose bounds come nearest goes first, so that most others can be skipped.
+    std::size_t first = 0;
+    float firstGap = std::numeric_limits<float>::infinity();
+    for (std::size_t c = 0; c < chunks_.size(); ++c) {
+        const float gap = gapTo(c);
+        if (gap < firstGap) {
+            firstGap = gap;
+            first = c;
+        }
+    }
+    scanChunk(first);
+    for (std::size_t c = 0; c < chunks_.size(); ++c) {
+        if (c == first) {
+            continue;
+        }
+        const float gap = gapTo(c);
+        if (gap > 0.0f && gap * gap > bestSquared) {
+            continue;  // every segment of this run is farther than the best so far
+        }
+        scanChunk(c);
     }
     return best;
 }

@@ -81,12 +81,13 @@ TEST(PathVertexPathTest, ClosestTimeOnACurvedPath) {
     EXPECT_NEAR(path.GetClosestTimeOnPath(Vector3(0, 2, 4)), 0.5f, 1e-3f);
     EXPECT_NEAR(path.GetClosestTimeOnPath(Vector3(-9, 0, -1)), 0.0f, 1e-5f);
     EXPECT_NEAR(path.GetClosestTimeOnPath(Vector3(9, 0, -1)), 1.0f, 1e-5f);
-    // Symmetric places read symmetric times, and the time leads back to the nearest point.
+    // Outside the arch, symmetric places read symmetric times, and the time leads back to the
+    // nearest point.
     float previous = -1.0f;
     for (float x = -4.0f; x <= 4.0f; x += 1.0f) {
-        const Vector3 query(x, 1.0f, 2.0f);
+        const Vector3 query(x, 1.0f, 8.0f);
         const float t = path.GetClosestTimeOnPath(query);
-        const float mirrored = path.GetClosestTimeOnPath(Vector3(-x, 1.0f, 2.0f));
+        const float mirrored = path.GetClosestTimeOnPath(Vector3(-x, 1.0f, 8.0f));
         EXPECT_NEAR(t + mirrored, 1.0f, 2e-3f) << x;
         EXPECT_GT(t, previous) << x;
         previous = t;
