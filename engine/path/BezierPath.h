@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace engine {
 
@@ -91,6 +92,15 @@ public:
 
     // Equal points, closedness and mode; the version is not compared.
     bool operator==(const BezierPath& other) const;
+
+    // Data written straight into these fields is not checked here: a point count that fits no
+    // layout (IsValidPointCount) is caught where the path is sampled (PathCreator::path).
+    static void Reflect(TypeBuilder<BezierPath>& type) {
+        type.Field("points", &BezierPath::points_)
+            .Field("isClosed", &BezierPath::isClosed_)
+            .Field("controlMode", &BezierPath::controlMode_)
+            .Field("autoControlLength", &BezierPath::autoControlLength_);
+    }
 
 private:
     int LoopIndex(int index) const;

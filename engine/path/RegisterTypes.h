@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// Registers the path component with the data layer.
+// Registers the Bezier path and the path component with the data layer.
 void RegisterPathTypes(TypeRegistry& registry);
 
 }  // namespace engine

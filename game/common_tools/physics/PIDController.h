@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/math/Vector.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "game/common_tools/physics/PIDSerializedParameters.h"
 
 namespace Brenvale::Physics::PID {
@@ -35,6 +36,15 @@ public:
 
     // A new asset holding copies of the five settings, owned by the caller.
     std::unique_ptr<PIDSerializedParameters> Parameters() const;
+
+    // The settings a designer gives; run-time state is not data.
+    static void Reflect(engine::TypeBuilder<PIDController>& type) {
+        type.Field("kP", &PIDController::kP)
+            .Field("kI", &PIDController::kI)
+            .Field("kD", &PIDController::kD)
+            .Field("clampOutput", &PIDController::clampOutput)
+            .Field("minAndMaxOutput", &PIDController::minAndMaxOutput);
+    }
 };
 
 }  // namespace Brenvale::Physics::PID

@@ -2,6 +2,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "game/common_tools/physics/Vector3PIDController.h"
 #include "game/common_tools/physics/Vector3PidSerializedParameters.h"
 
@@ -29,6 +30,15 @@ public:
     // Copies the gains into both sub-controllers on every call, then steps them.
     void Update(const engine::Quaternion& setPoint, const engine::Quaternion& feedback,
                 float deltaTime, engine::Vector3& forwardTorque, engine::Vector3& upTorque);
+
+    // The settings a designer gives; run-time state is not data.
+    static void Reflect(engine::TypeBuilder<RotationPIDController>& type) {
+        type.Field("kP", &RotationPIDController::kP)
+            .Field("kI", &RotationPIDController::kI)
+            .Field("kD", &RotationPIDController::kD)
+            .Field("clampOutput", &RotationPIDController::clampOutput)
+            .Field("maxMagnitude", &RotationPIDController::maxMagnitude);
+    }
 };
 
 }  // namespace Brenvale::Physics::PID

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace Brenvale::Physics {
 
@@ -15,6 +16,8 @@ public:
     engine::Vector3 b;
 
     Spring(float stifness, float damping);
+    // For data, which sets the gains afterwards.
+    Spring() : Spring(0.0f, 0.0f) {}
 
     // Records both points and takes their distance as the rest length.
     void Init(const engine::Vector3& attachPointA, const engine::Vector3& attachPointB);
@@ -23,6 +26,11 @@ public:
     // length (deltaTime not above 0) has no measurable velocity, so it adds no damping.
     engine::Vector3 Update(const engine::Vector3& attachPointA, const engine::Vector3& attachPointB,
                            float deltaTime, float scale);
+
+    // The settings a designer gives; run-time state is not data.
+    static void Reflect(engine::TypeBuilder<Spring>& type) {
+        type.Field("stifness", &Spring::stifness).Field("damping", &Spring::damping);
+    }
 };
 
 }  // namespace Brenvale::Physics

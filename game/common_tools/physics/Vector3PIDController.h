@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/math/Vector.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "game/common_tools/physics/Vector3PidSerializedParameters.h"
 
 namespace Brenvale::Physics::PID {
@@ -33,6 +34,15 @@ public:
 
     // A new asset holding copies of the five settings, owned by the caller.
     std::unique_ptr<Vector3PidSerializedParameters> Parameters() const;
+
+    // The settings a designer gives; run-time state is not data.
+    static void Reflect(engine::TypeBuilder<Vector3PIDController>& type) {
+        type.Field("kP", &Vector3PIDController::kP)
+            .Field("kI", &Vector3PIDController::kI)
+            .Field("kD", &Vector3PIDController::kD)
+            .Field("clampOutput", &Vector3PIDController::clampOutput)
+            .Field("maxMagnitude", &Vector3PIDController::maxMagnitude);
+    }
 };
 
 }  // namespace Brenvale::Physics::PID
