@@ -1,11 +1,12 @@
 #include "game/GameModule.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/common_tools/physics/RegisterTypes.h"
 
 namespace game {
 
 void RegisterGameModule(engine::TypeRegistry& registry) {
-    (void)registry;
+    Brenvale::Physics::RegisterCommonToolsPhysicsTypes(registry);
 }
 
 }  // namespace game

@@ -2,12 +2,16 @@
 
 #include "engine/assets/RegisterTypes.h"
 #include "engine/core/RegisterTypes.h"
+#include "engine/math/RegisterTypes.h"
+#include "engine/path/RegisterTypes.h"
 
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterCoreTypes(registry);
     RegisterAssetsTypes(registry);
+    RegisterMathTypes(registry);
+    RegisterPathTypes(registry);
 }
 
 }  // namespace engine

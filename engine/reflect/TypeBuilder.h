@@ -440,9 +440,14 @@ TypeInfo& TypeRegistry::Register(std::string_view fullName) {
 
 template <typename T>
 TypeInfo& TypeRegistry::Register(std::string_view fullName, void (*reflect)(TypeBuilder<T>&)) {
+    TypeInfo& existing = InfoFor<T>();
+    // Registering again under the same name changes nothing (an area registered twice).
+    const bool again = existing.named() && existing.name() == fullName;
     TypeInfo& info = Register<T>(fullName);
-    TypeBuilder<T> builder(*this, info);
-    reflect(builder);
+    if (!again) {
+        TypeBuilder<T> builder(*this, info);
+        reflect(builder);
+    }
     return info;
 }
 

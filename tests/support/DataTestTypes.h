@@ -13,6 +13,8 @@
 #include "engine/callbacks/CallbackList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Gradient.h"
 #include "engine/math/Math.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -185,6 +187,8 @@ public:
     std::vector<Nested> nestedList;
     CallbackList<float> onFloat;
     CallbackList<> onNone;
+    AnimationCurve curve;
+    Gradient gradient;
 
     int secret() const { return secret_; }
 
@@ -218,6 +222,8 @@ public:
             .Field("nestedList", &Probe::nestedList)
             .Field("onFloat", &Probe::onFloat)
             .Field("onNone", &Probe::onNone)
+            .Field("curve", &Probe::curve)
+            .Field("gradient", &Probe::gradient)
             .Field("secret", &Probe::secret_, Access::Private);
     }
 

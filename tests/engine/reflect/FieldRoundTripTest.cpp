@@ -180,6 +180,20 @@ const RoundTripCase kCases[] = {
     {"callback list calling an asset", "onNone",
      "{\"calls\": [{\"target\": {\"asset\": \"counters/A\"}, \"method\": \"Add\", \"arg\": 2}]}",
      nullptr, nullptr},
+    {"animation curve, keys sorted by time", "curve",
+     "{\"keys\": [{\"time\": 1, \"value\": 2}, {\"time\": 0, \"value\": 0, \"inTangent\": "
+     "1, \"outTangent\": 1}]}",
+     "{\"keys\": [{\"time\": 0, \"value\": 0, \"inTangent\": 1, \"outTangent\": 1}, "
+     "{\"time\": 1, \"value\": 2, \"inTangent\": 0, \"outTangent\": 0}]}",
+     [](const Probe& p, AssetDatabase&) { EXPECT_NEAR(p.curve.Evaluate(1.0f), 2.0f, 1e-6f); }},
+    {"gradient", "gradient",
+     "{\"colorKeys\": [{\"color\": [1, 0, 0, 1], \"time\": 0}, {\"color\": [0, 0, 1, 1], "
+     "\"time\": 1}], \"alphaKeys\": [{\"alpha\": 0.5, \"time\": 0}], \"mode\": \"Fixed\"}",
+     nullptr,
+     [](const Probe& p, AssetDatabase&) {
+         EXPECT_EQ(p.gradient.mode, Gradient::GradientMode::Fixed);
+         EXPECT_EQ(p.gradient.Evaluate(0.0f).a, 0.5f);
+     }},
     {"private field", "secret", "9", nullptr,
      [](const Probe& p, AssetDatabase&) { EXPECT_EQ(p.secret(), 9); }},
 };
