@@ -1,0 +1,3 @@
+// Allocation-free hot paths of the shared assets.
+
+#include <benchmark/benchmark.h>
