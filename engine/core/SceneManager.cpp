@@ -144,7 +144,7 @@ void SceneSystem::DoLoad(Pending& pending) {
     pending.operation.Complete();
 }
 
-void SceneSystem::DoUnload(const std::shared_ptr<detail::SceneData>& scene) {
+void SceneSystem::DoUnload(std::shared_ptr<detail::SceneData> scene) {
     while (!scene->roots.empty()) {
         GameObject* root = scene->roots.back().get();
         Object::DestroyImmediate(root);

@@ -81,7 +81,7 @@ private:
     };
 
     void DoLoad(Pending& pending);
-    void DoUnload(const std::shared_ptr<detail::SceneData>& scene);
+    void DoUnload(std::shared_ptr<detail::SceneData> scene);
     SceneSource FindSource(const std::string& name) const;
 
     World& world_;
