@@ -1,5 +1,6 @@
 #pragma once
-// QuaternionReference: a rotation; the identity both as the default constant and when the variable is missing.
+// QuaternionReference: a rotation; the identity both as the default constant and when the variable
+// is missing.
 
 #include <utility>
 

@@ -11,7 +11,8 @@ namespace Brenvale::SharedAssets::References {
 class SceneObjectReference : public ScriptableReference {
 public:
     SceneObjectReference() = default;
-    explicit SceneObjectReference(engine::Ref<engine::GameObject> constant) : Constant(std::move(constant)) {}
+    explicit SceneObjectReference(engine::Ref<engine::GameObject> constant)
+        : Constant(std::move(constant)) {}
     explicit SceneObjectReference(engine::Ref<Variables::SceneObjectVariable> variable)
         : useConstant(false), Reference(std::move(variable)) {}
 

@@ -1,5 +1,6 @@
 #pragma once
-// StringReference: a text. The constant starts as the empty text, but a missing variable reads as no text.
+// StringReference: a text. The constant starts as the empty text, but a missing variable reads as
+// no text.
 
 #include <utility>
 

@@ -11,7 +11,8 @@ namespace Brenvale::SharedAssets::References {
 class TransformReference : public ScriptableReference {
 public:
     TransformReference() = default;
-    explicit TransformReference(engine::Ref<engine::Transform> constant) : Constant(std::move(constant)) {}
+    explicit TransformReference(engine::Ref<engine::Transform> constant)
+        : Constant(std::move(constant)) {}
     explicit TransformReference(engine::Ref<Variables::TransformVariable> variable)
         : useConstant(false), Reference(std::move(variable)) {}
 
