@@ -46,7 +46,8 @@ struct TestAccess {
     template <typename Listener>
     static constexpr auto typedListenerEvent = &Listener::gameEvent;
 
-    static constexpr auto observedVariable = &Runtime::Scripts::Observers::VariableObserver::variable;
+    static constexpr auto observedVariable =
+        &Runtime::Scripts::Observers::VariableObserver::variable;
     static constexpr auto transformVariable = &Registerers::TransformRegisterer::transformVariable;
 
     using Overwriter = Tools::ValueOverwritter;

@@ -27,9 +27,8 @@ protected:
     // response records its name.
     GameEventListener<>& Listen(const std::string& name) {
         engine::GameObject& object = Make(name);
-        auto& listener = AddConfigured<GameEventListener<>>(object, [&](auto& l) {
-            l.*TestAccess::listenerEvent = event.ref();
-        });
+        auto& listener = AddConfigured<GameEventListener<>>(
+            object, [&](auto& l) { l.*TestAccess::listenerEvent = event.ref(); });
         listener.response.AddListener([this, name] { calls.push_back(name); });
         return listener;
     }

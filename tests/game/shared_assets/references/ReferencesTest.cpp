@@ -145,8 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntArithmeticCase{"DivideNegative", -7, [](const IntReference& r) { return r / 2; }, -3},
         IntArithmeticCase{"DivideByZero", 7, [](const IntReference& r) { return r / 0; }, 0},
         IntArithmeticCase{"AddWraps", kMax, [](const IntReference& r) { return r + 1; }, kMin},
-        IntArithmeticCase{"SubtractWraps", kMin, [](const IntReference& r) { return r - 1; },
-                          kMax},
+        IntArithmeticCase{"SubtractWraps", kMin, [](const IntReference& r) { return r - 1; }, kMax},
         IntArithmeticCase{"MultiplyWraps", kMax, [](const IntReference& r) { return r * 2; }, -2},
         IntArithmeticCase{"SmallestDividedByMinusOne", kMin,
                           [](const IntReference& r) { return r / -1; }, kMin}),
@@ -184,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IntComparisonCase{"AboveFraction", 3, 2.5f, false, true, false},
                       IntComparisonCase{"EqualWhole", 3, 3.0f, true, false, false},
                       // 2^24 + 1 rounds to the float 2^24.
-                      IntComparisonCase{"RoundsToNearestFloat", 16777217, 16777216.0f, true,
-                                        false, false}),
+                      IntComparisonCase{"RoundsToNearestFloat", 16777217, 16777216.0f, true, false,
+                                        false}),
     [](const ::testing::TestParamInfo<IntComparisonCase>& c) { return c.param.name; });
 
 TEST_F(SharedAssetsReferencesTest, ConstantIncrementWrapsWithoutNotifying) {

@@ -29,7 +29,8 @@ class SharedAssetsRuntimeSetTest : public engine::testing::WorldTest {
 protected:
     // Records the set's callbacks in the order they come.
     void Record(BaseRuntimeSet& set) {
-        set.SizeChanged.AddListener([this, &set] { events.push_back("size " + std::to_string(set.Count())); });
+        set.SizeChanged.AddListener(
+            [this, &set] { events.push_back("size " + std::to_string(set.Count())); });
         set.ElementAdded.AddListener([this](UntypedValue) { events.push_back("added"); });
         set.ElementRemoved.AddListener([this](UntypedValue) { events.push_back("removed"); });
     }
@@ -122,9 +123,9 @@ void PrintTo(const ConversionCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class SharedAssetsRuntimeSetConversionTest
-    : public SharedAssetsRuntimeSetTest,
-      public ::testing::WithParamInterface<ConversionCase> {};
+class SharedAssetsRuntimeSetConversionTest : public SharedAssetsRuntimeSetTest,
+                                             public ::testing::WithParamInterface<ConversionCase> {
+};
 
 // The untyped Add, then Remove, of one value on one kind of set.
 TEST_P(SharedAssetsRuntimeSetConversionTest, AddAndRemoveUntyped) {

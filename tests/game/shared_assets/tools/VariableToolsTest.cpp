@@ -27,8 +27,8 @@ using testing::OwnedAsset;
 
 class SharedAssetsVariableToolsTest : public engine::testing::WorldTest {
 protected:
-    ValueOverwritter& Overwriter(engine::GameObject& object, const engine::Ref<engine::Asset>& asset,
-                                 int intValue) {
+    ValueOverwritter& Overwriter(engine::GameObject& object,
+                                 const engine::Ref<engine::Asset>& asset, int intValue) {
         return AddConfigured<ValueOverwritter>(object, [&](ValueOverwritter& o) {
             o.*TestAccess::valueToOverwrite = asset;
             o.*TestAccess::intValue = intValue;

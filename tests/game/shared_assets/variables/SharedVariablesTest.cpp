@@ -98,16 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         IntOperatorCase{"Increment", 2, [](IntVariable& v) -> IntVariable& { return ++v; }, 3},
         IntOperatorCase{"Decrement", 2, [](IntVariable& v) -> IntVariable& { return --v; }, 1},
-        IntOperatorCase{"PostIncrement", 2, [](IntVariable& v) -> IntVariable& { return v++; },
-                        3},
+        IntOperatorCase{"PostIncrement", 2, [](IntVariable& v) -> IntVariable& { return v++; }, 3},
         IntOperatorCase{"Add", 2, [](IntVariable& v) -> IntVariable& { return v + 5; }, 7},
         IntOperatorCase{"Subtract", 2, [](IntVariable& v) -> IntVariable& { return v - 5; }, -3},
         IntOperatorCase{"Multiply", 3, [](IntVariable& v) -> IntVariable& { return v * 4; }, 12},
         IntOperatorCase{"Divide", 7, [](IntVariable& v) -> IntVariable& { return v / 2; }, 3},
         IntOperatorCase{"DivideNegativeTowardZero", -7,
                         [](IntVariable& v) -> IntVariable& { return v / 2; }, -3},
-        IntOperatorCase{"DivideByZero", 7, [](IntVariable& v) -> IntVariable& { return v / 0; },
-                        0},
+        IntOperatorCase{"DivideByZero", 7, [](IntVariable& v) -> IntVariable& { return v / 0; }, 0},
         IntOperatorCase{"IncrementWraps", kMax, [](IntVariable& v) -> IntVariable& { return ++v; },
                         kMin},
         IntOperatorCase{"DecrementWraps", kMin, [](IntVariable& v) -> IntVariable& { return --v; },
@@ -126,7 +124,7 @@ TEST_F(SharedAssetsVariablesTest, IntVariableChainedOperatorsNotifyEach) {
     Notifications heard;
     heard.Attach(*v);
     ++*v;
-    *v* 4;
+    *v * 4;
     EXPECT_EQ(v->Value(), 12);
     EXPECT_EQ(heard.count, 2);
 }
