@@ -10,8 +10,7 @@ void GameEventRaiser::RaiseEvent() {
 
 void GameEventRaiser::Reflect(engine::TypeBuilder<GameEventRaiser>& type) {
     type.Base<Brenvale::SharedAssets::GameEvents::AbstractGameEventRaiser>()
-        .Field("gameEvent", &GameEventRaiser::gameEvent)
-        .Method("RaiseEvent", &GameEventRaiser::RaiseEvent);
+        .Field("gameEvent", &GameEventRaiser::gameEvent);
 }
 
 }  // namespace Scripts::GameEvents::Raisers
