@@ -2,10 +2,10 @@
 
 #include "game/common_tools/timer/Timer.h"
 
-namespace game {
+namespace Brenvale::CommonTools {
 
 void RegisterCommonToolsTypes(engine::TypeRegistry& registry) {
-    registry.Register<Brenvale::CommonTools::Timer::Timer>("Brenvale::CommonTools::Timer::Timer");
+    registry.Register<Timer::Timer>("Brenvale::CommonTools::Timer::Timer");
 }
 
-}  // namespace game
+}  // namespace Brenvale::CommonTools

@@ -2,9 +2,9 @@
 
 #include "engine/reflect/TypeBuilder.h"
 
-namespace game {
+namespace Brenvale::CommonTools {
 
 // Lists every component type of the common tools (the physics helpers register their own).
 void RegisterCommonToolsTypes(engine::TypeRegistry& registry);
 
-}  // namespace game
+}  // namespace Brenvale::CommonTools
