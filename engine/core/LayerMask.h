@@ -11,9 +11,6 @@ struct LayerMask {
     constexpr LayerMask() = default;
     constexpr LayerMask(int bits) : value(bits) {}
     constexpr operator int() const { return value; }
-
-    // The mask's bits as an unsigned word, so layer 31 (the sign bit) needs no signed shift.
-    constexpr uint32_t bits() const { return static_cast<uint32_t>(value); }
 };
 
 }  // namespace engine

@@ -14,8 +14,10 @@ public:
     // True when the mask holds the layer's bit. The layer is taken modulo 32, so layer 32 tests
     // the same bit as layer 0.
     static bool Contains(engine::LayerMask mask, int layer) {
+        // Unsigned, so layer 31 (the sign bit) needs no signed shift.
+        const uint32_t bits = static_cast<uint32_t>(mask.value);
         const uint32_t bit = 1u << (static_cast<uint32_t>(layer) & 31u);
-        return (mask.bits() | bit) == mask.bits();
+        return (bits | bit) == bits;
     }
 
     // Carries `value` from from1..to1 onto from2..to2 without clamping. An empty source range
