@@ -7,6 +7,7 @@
 // another kind, logs a warning naming it and changes nothing (reads give 0 or false).
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -73,10 +74,13 @@ public:
         type.Field("runtimeAnimatorController", &Animator::runtimeAnimatorController)
             .Field("speed", &Animator::speed)
             .Field("updateMode", &Animator::updateMode)
-            .Method("SetTrigger",
-                    static_cast<void (Animator::*)(std::string_view)>(&Animator::SetTrigger))
-            .Method("ResetTrigger",
-                    static_cast<void (Animator::*)(std::string_view)>(&Animator::ResetTrigger));
+            // Data calls pass the name as text: bound through functions taking a string.
+            .Method(
+                "SetTrigger",
+                +[](Animator& animator, const std::string& name) { animator.SetTrigger(name); })
+            .Method(
+                "ResetTrigger",
+                +[](Animator& animator, const std::string& name) { animator.ResetTrigger(name); });
     }
 
 protected:
