@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Errors.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/FieldIO.h"
 #include "engine/reflect/JsonDocument.h"
 #include "engine/reflect/ObjectReader.h"
@@ -43,7 +44,9 @@ AssetDatabase& AssetDatabase::Attach(World& world, const TypeRegistry& registry,
         return [&database, name](Scene scene) { return database.BuildScene(name, scene); };
     });
     if (hasRoot) {
-        world.time().fixedDeltaTime = database.product().fixedTimeStep;
+        const ProductSettings& product = database.product();
+        world.time().fixedDeltaTime = product.fixedTimeStep;
+        PhysicsWorld::Get(world).settings().SetCollisionMatrix(product.collisionMasks);
     }
     return database;
 }
