@@ -19,11 +19,15 @@ namespace road_test {
 class RoadTestRecorder : public engine::Component {
 public:
     std::vector<RoadTileArray> received;
+    int counted = 0;
 
     void Record(const RoadTileArray& road) { received.push_back(road); }
+    void Count() { ++counted; }
 
     static void Reflect(engine::TypeBuilder<RoadTestRecorder>& type) {
-        type.Base<engine::Component>().Method("Record", &RoadTestRecorder::Record);
+        type.Base<engine::Component>()
+            .Method("Record", &RoadTestRecorder::Record)
+            .Method("Count", &RoadTestRecorder::Count);
     }
 };
 
