@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Errors.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/FieldIO.h"
 #include "engine/reflect/JsonDocument.h"
 #include "engine/reflect/ObjectReader.h"
@@ -43,7 +44,7 @@ AssetDatabase& AssetDatabase::Attach(World& world, const TypeRegistry& registry,
         return [&database, name](Scene scene) { return database.BuildScene(name, scene); };
     });
     if (hasRoot) {
-        world.time().fixedDeltaTime = database.product().fixedTimeStep;
+        database.ApplyProductSettings();
     }
     return database;
 }
@@ -428,6 +429,20 @@ ProductSettings AssetDatabase::ReadProductSettings(DataErrors& errors) const {
         errors.push_back(DataError{"environment", "", std::move(message)});
     }
     return settings;
+}
+
+void AssetDatabase::ApplyProductSettings() {
+    const ProductSettings& settings = product();
+    world_.time().fixedDeltaTime = settings.fixedTimeStep;
+    bool everyPairCollides = true;
+    for (uint32_t mask : settings.collisionMasks) {
+        everyPairCollides = everyPairCollides && mask == 0xFFFFFFFFu;
+    }
+    // The physics world is made on first use; a default matrix needs none made for it.
+    if (PhysicsWorld* physics =
+            everyPairCollides ? PhysicsWorld::Find(world_) : &PhysicsWorld::Get(world_)) {
+        physics->settings().SetCollisionMatrix(settings.collisionMasks);
+    }
 }
 
 // --- shutdown

@@ -85,6 +85,9 @@ public:
     // --- product -----------------------------------------------------------------------------
     // Read on first use; defaults (and a logged error) when product.json is missing or wrong.
     const ProductSettings& product();
+    // Hands the fixed time step and the layer collision matrix to the world (Attach does this
+    // for a content folder).
+    void ApplyProductSettings();
     // Reads product.json afresh, with its problems added to `errors`.
     ProductSettings ReadProductSettings(DataErrors& errors) const;
 
