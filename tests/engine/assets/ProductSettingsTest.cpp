@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/assets/ProductSettings.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/JsonDocument.h"
 #include "tests/support/WorldTest.h"
 
@@ -56,11 +57,19 @@ TEST_F(AssetsProductSettingsTest, ReadsEverySetting) {
     EXPECT_EQ(product.fixedTimeStep, 0.01f);
 }
 
-TEST_F(AssetsProductSettingsTest, FixedTimeStepReachesTheWorld) {
-    World other(WorldSettings{0.02f, false, LogLevel::None});
+TEST_F(AssetsProductSettingsTest, FixedStepAndCollisionMatrixReachTheWorld) {
+    World other(WorldSettings{0.5f, false, LogLevel::None});
     const std::string root = std::string(RACE_SOURCE_DIR) + "/content";
-    AssetDatabase::Attach(other, registry(), root);
-    EXPECT_EQ(other.time().fixedDeltaTime, AssetDatabase::Of(other)->product().fixedTimeStep);
+    AssetDatabase& database = AssetDatabase::Attach(other, registry(), root);
+    const ProductSettings& product = database.product();
+    EXPECT_EQ(other.time().fixedDeltaTime, product.fixedTimeStep);
+    const int runner = product.NameToLayer("Runner");
+    ASSERT_GE(runner, 0);
+    ASSERT_FALSE(product.LayersCollide(runner, runner));
+    PhysicsWorld* physics = PhysicsWorld::Find(other);
+    ASSERT_NE(physics, nullptr);
+    EXPECT_TRUE(physics->settings().GetIgnoreLayerCollision(runner, runner));
+    EXPECT_FALSE(physics->settings().GetIgnoreLayerCollision(runner, 0));
 }
 
 TEST_F(AssetsProductSettingsTest, ProblemsAreNamedWithTheirPath) {
