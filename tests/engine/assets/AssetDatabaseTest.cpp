@@ -152,6 +152,7 @@ TEST_F(AssetsDatabaseTest, SceneComponentsAwakeByExecutionOrderThenCreationOrder
         Record().push_back("sceneLoaded");
     });
     Load("Ordered");
+    StepFrames(1);  // Start runs in the load's frame or the next one: both are past here
     EXPECT_TRUE(loadedSeen);
     EXPECT_EQ(Record(),
               (std::vector<std::string>{
