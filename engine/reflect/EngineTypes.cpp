@@ -1,9 +1,13 @@
 #include "engine/reflect/EngineTypes.h"
 
+#include "engine/animation/RegisterTypes.h"
 #include "engine/assets/RegisterTypes.h"
+#include "engine/camera/RegisterTypes.h"
 #include "engine/core/RegisterTypes.h"
 #include "engine/math/RegisterTypes.h"
+#include "engine/particles/RegisterTypes.h"
 #include "engine/path/RegisterTypes.h"
+#include "engine/physics/RegisterTypes.h"
 
 namespace engine {
 
@@ -12,6 +16,10 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterAssetsTypes(registry);
     RegisterMathTypes(registry);
     RegisterPathTypes(registry);
+    RegisterPhysicsTypes(registry);
+    RegisterAnimationTypes(registry);
+    RegisterCameraTypes(registry);
+    RegisterParticlesTypes(registry);
 }
 
 }  // namespace engine
