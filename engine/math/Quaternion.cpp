@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/gtc/matrix_access.hpp>
 #include <glm/mat3x3.hpp>
 
 namespace engine {
@@ -11,6 +10,9 @@ namespace engine {
 namespace {
 constexpr float kDegToRad = 0.017453292519943295f;
 constexpr float kRadToDeg = 57.29577951308232f;
+// Below this cos(x) the pitch is treated as exactly +-90 degrees.
+constexpr double kGimbalCosine = 1e-6;
+constexpr double kRadToDegD = 57.29577951308232;
 
 float WrapDegrees(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
@@ -55,9 +57,40 @@ Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
     return glm::normalize(glm::quat_cast(m));
 }
 
+Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
+    const Vector3 f = from.normalized();
+    const Vector3 t = to.normalized();
+    if (f.sqrMagnitude() == 0.0f || t.sqrMagnitude() == 0.0f) {
+        return identity();
+    }
+    const float cosine = std::clamp(Vector3::Dot(f, t), -1.0f, 1.0f);
+    Vector3 axis = Vector3::Cross(f, t);
+    if (axis.sqrMagnitude() < 1e-12f) {
+        if (cosine > 0.0f) {
+            return identity();
+        }
+        axis = Vector3::Cross(std::abs(f.x) < 0.9f ? Vector3::right() : Vector3::up(), f);
+    }
+    return AngleAxis(std::acos(cosine) * kRadToDeg, axis);
+}
+
 Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
-    return glm::slerp(static_cast<const glm::quat&>(a), static_cast<const glm::quat&>(b),
-                      std::clamp(t, 0.0f, 1.0f));
+    return SlerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
+}
+
+Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+    // GLM's slerp takes the shorter arc and falls back to a lerp for nearly equal rotations.
+    return glm::normalize(
+        glm::slerp(static_cast<const glm::quat&>(a), static_cast<const glm::quat&>(b), t));
+}
+
+Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to,
+                                     float maxDegrees) {
+    const float angle = Angle(from, to);
+    if (angle == 0.0f) {
+        return to;
+    }
+    return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
@@ -74,26 +107,40 @@ Quaternion Quaternion::normalized() const {
 }
 
 Vector3 Quaternion::EulerAngles() const {
-    // M = Ry * Rx * Rz gives m12 = -sin(x), m02 / m22 = tan(y), m10 / m11 = tan(z)
-    // (row, column); GLM matrices are indexed [column][row].
-    const glm::mat3 m = glm::mat3_cast(glm::normalize(static_cast<const glm::quat&>(*this)));
-    const float m12 = m[2][1];
-    const float sinX = std::clamp(-m12, -1.0f, 1.0f);
-    float ex;
-    float ey;
-    float ez;
-    if (std::abs(sinX) > 0.99999f) {
-        // Gimbal lock: fold z into y.
-        ex = std::asin(sinX);
-        ey = std::atan2(-m[0][2], m[0][0]);
-        ez = 0.0f;
-    } else {
-        ex = std::asin(sinX);
-        ey = std::atan2(m[2][0], m[2][2]);
-        ez = std::atan2(m[0][1], m[1][1]);
+    // M = Ry * Rx * Rz gives m12 = -sin(x), m02 / m22 = tan(y), m10 / m11 = tan(z) (row,
+    // column). Worked in double: near x = +-90 degrees y and z come from entries that are
+    // nearly 0, where the rounding of a float matrix would turn into degrees of error. cos(x)
+    // comes from the length of (m10, m11), so x keeps its precision there too.
+    const double len = std::sqrt(double(x) * x + double(y) * y + double(z) * z + double(w) * w);
+    if (len < 1e-12) {
+        return Vector3::zero();
     }
-    return Vector3(WrapDegrees(ex * kRadToDeg), WrapDegrees(ey * kRadToDeg),
-                   WrapDegrees(ez * kRadToDeg));
+    const double qx = x / len;
+    const double qy = y / len;
+    const double qz = z / len;
+    const double qw = w / len;
+    const double m00 = 1.0 - 2.0 * (qy * qy + qz * qz);
+    const double m02 = 2.0 * (qx * qz + qw * qy);
+    const double m10 = 2.0 * (qx * qy + qw * qz);
+    const double m11 = 1.0 - 2.0 * (qx * qx + qz * qz);
+    const double m12 = 2.0 * (qy * qz - qw * qx);
+    const double m20 = 2.0 * (qx * qz - qw * qy);
+    const double m22 = 1.0 - 2.0 * (qx * qx + qy * qy);
+    const double sinX = -m12;
+    const double cosX = std::sqrt(m10 * m10 + m11 * m11);
+    const double ex = std::atan2(sinX, cosX);
+    double ey;
+    double ez;
+    if (cosX < kGimbalCosine) {
+        // Gimbal lock: y and z turn about the same axis, so z is folded into y.
+        ey = std::atan2(-m20, m00);
+        ez = 0.0;
+    } else {
+        ey = std::atan2(m02, m22);
+        ez = std::atan2(m10, m11);
+    }
+    return Vector3(WrapDegrees(float(ex * kRadToDegD)), WrapDegrees(float(ey * kRadToDegD)),
+                   WrapDegrees(float(ez * kRadToDegD)));
 }
 
 }  // namespace engine

@@ -24,7 +24,13 @@ struct Quaternion : glm::quat {
     static Quaternion Inverse(const Quaternion& q) {
         return glm::inverse(static_cast<const glm::quat&>(q));
     }
+    // Rotation that turns direction `from` onto direction `to` by the shortest arc; opposite
+    // directions turn half a turn about an axis perpendicular to `from`.
+    static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);  // t clamped
+    static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
+    // Turns `from` toward `to` by at most maxDegrees, never past `to`.
+    static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
     static float Angle(const Quaternion& a, const Quaternion& b);
     static float Dot(const Quaternion& a, const Quaternion& b) {
         return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;

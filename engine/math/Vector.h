@@ -20,9 +20,49 @@ struct Vector2 : glm::vec2 {
     static constexpr Vector2 up() { return {0.0f, 1.0f}; }
     static constexpr Vector2 right() { return {1.0f, 0.0f}; }
 
+    // Defined here because GLM's own compound operators take an engine vector for a scalar.
+    Vector2& operator+=(const Vector2& v) {
+        x += v.x;
+        y += v.y;
+        return *this;
+    }
+    Vector2& operator-=(const Vector2& v) {
+        x -= v.x;
+        y -= v.y;
+        return *this;
+    }
+    Vector2& operator*=(const Vector2& v) {
+        x *= v.x;
+        y *= v.y;
+        return *this;
+    }
+    Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    Vector2& operator/=(float s) {
+        x /= s;
+        y /= s;
+        return *this;
+    }
+
     float magnitude() const { return glm::length(static_cast<const glm::vec2&>(*this)); }
     float sqrMagnitude() const { return x * x + y * y; }
+    // Zero when the vector is too short to normalise, as game code expects.
     Vector2 normalized() const;
+
+    static float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
+    static float Distance(const Vector2& a, const Vector2& b);
+    static Vector2 Lerp(const Vector2& a, const Vector2& b, float t);  // t clamped to [0, 1]
+    static Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t);
+    static Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDelta);
+    static Vector2 ClampMagnitude(const Vector2& v, float maxLength);
+    // Unsigned angle in degrees, 0 when either vector is (nearly) zero.
+    static float Angle(const Vector2& from, const Vector2& to);
+    // Angle in degrees from `from` to `to`, counter-clockwise positive, in [-180, 180]; a
+    // half turn counts as +180 and a zero vector gives 0.
+    static float SignedAngle(const Vector2& from, const Vector2& to);
 };
 
 struct Vector3 : glm::vec3 {
@@ -39,6 +79,38 @@ struct Vector3 : glm::vec3 {
     static constexpr Vector3 right() { return {1.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 left() { return {-1.0f, 0.0f, 0.0f}; }
 
+    // Defined here because GLM's own compound operators take an engine vector for a scalar.
+    Vector3& operator+=(const Vector3& v) {
+        x += v.x;
+        y += v.y;
+        z += v.z;
+        return *this;
+    }
+    Vector3& operator-=(const Vector3& v) {
+        x -= v.x;
+        y -= v.y;
+        z -= v.z;
+        return *this;
+    }
+    Vector3& operator*=(const Vector3& v) {
+        x *= v.x;
+        y *= v.y;
+        z *= v.z;
+        return *this;
+    }
+    Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    Vector3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
+
     float magnitude() const { return glm::length(static_cast<const glm::vec3&>(*this)); }
     float sqrMagnitude() const { return x * x + y * y + z * z; }
     // Zero when the vector is too short to normalise, as game code expects.
@@ -46,7 +118,7 @@ struct Vector3 : glm::vec3 {
 
     static float Dot(const Vector3& a, const Vector3& b) { return glm::dot<3, float>(a, b); }
     static Vector3 Cross(const Vector3& a, const Vector3& b) { return glm::cross<float>(a, b); }
-    static float Distance(const Vector3& a, const Vector3& b) { return Vector3(a - b).magnitude(); }
+    static float Distance(const Vector3& a, const Vector3& b);
     static Vector3 Lerp(const Vector3& a, const Vector3& b, float t);  // t clamped to [0, 1]
     static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t);
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta);
@@ -60,10 +132,64 @@ struct Vector3 : glm::vec3 {
     static float Angle(const Vector3& from, const Vector3& to);
     // Angle in degrees from `from` to `to` about `axis`, signed by the side of the axis.
     static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
+    // The vector form of Mathf::SmoothDamp: the change is limited in length by maxSpeed, and a
+    // step that would pass the target lands on it with zero velocity.
+    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target,
+                              Vector3& currentVelocity, float smoothTime, float maxSpeed,
+                              float deltaTime);
 };
+
+// Arithmetic on the engine types stays in the engine types, so results keep their helpers
+// ((a - b).magnitude()); these exact matches win over GLM's templates.
+inline Vector2 operator-(const Vector2& v) {
+    return Vector2(-v.x, -v.y);
+}
+inline Vector2 operator+(const Vector2& a, const Vector2& b) {
+    return Vector2(a.x + b.x, a.y + b.y);
+}
+inline Vector2 operator-(const Vector2& a, const Vector2& b) {
+    return Vector2(a.x - b.x, a.y - b.y);
+}
+inline Vector2 operator*(const Vector2& a, const Vector2& b) {
+    return Vector2(a.x * b.x, a.y * b.y);
+}
+inline Vector2 operator*(const Vector2& v, float s) {
+    return Vector2(v.x * s, v.y * s);
+}
+inline Vector2 operator*(float s, const Vector2& v) {
+    return Vector2(v.x * s, v.y * s);
+}
+inline Vector2 operator/(const Vector2& v, float s) {
+    return Vector2(v.x / s, v.y / s);
+}
 
 inline Vector3 operator-(const Vector3& v) {
     return Vector3(-v.x, -v.y, -v.z);
+}
+inline Vector3 operator+(const Vector3& a, const Vector3& b) {
+    return Vector3(a.x + b.x, a.y + b.y, a.z + b.z);
+}
+inline Vector3 operator-(const Vector3& a, const Vector3& b) {
+    return Vector3(a.x - b.x, a.y - b.y, a.z - b.z);
+}
+inline Vector3 operator*(const Vector3& a, const Vector3& b) {
+    return Vector3(a.x * b.x, a.y * b.y, a.z * b.z);
+}
+inline Vector3 operator*(const Vector3& v, float s) {
+    return Vector3(v.x * s, v.y * s, v.z * s);
+}
+inline Vector3 operator*(float s, const Vector3& v) {
+    return Vector3(v.x * s, v.y * s, v.z * s);
+}
+inline Vector3 operator/(const Vector3& v, float s) {
+    return Vector3(v.x / s, v.y / s, v.z / s);
+}
+
+inline float Vector2::Distance(const Vector2& a, const Vector2& b) {
+    return (a - b).magnitude();
+}
+inline float Vector3::Distance(const Vector3& a, const Vector3& b) {
+    return (a - b).magnitude();
 }
 
 struct Vector4 : glm::vec4 {

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+
+// One key of an AnimationCurve: a value at a time and the slopes on either side of it (value
+// per unit of time). An infinite slope makes the curve hold its value until the next key.
+struct Keyframe {
+    float time = 0.0f;
+    float value = 0.0f;
+    float inTangent = 0.0f;
+    float outTangent = 0.0f;
+
+    constexpr Keyframe() = default;
+    constexpr Keyframe(float keyTime, float keyValue) : time(keyTime), value(keyValue) {}
+    constexpr Keyframe(float keyTime, float keyValue, float in, float out)
+        : time(keyTime), value(keyValue), inTangent(in), outTangent(out) {}
+
+    friend constexpr bool operator==(const Keyframe&, const Keyframe&) = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Vector.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "game/common_tools/physics/Vector3PidSerializedParameters.h"
+
+namespace Brenvale::Physics::PID {
+
+// PID controller on 3D vectors, with an optional limit on the output's length. Whenever the
+// limit shortens the output, the step's integration is taken back.
+class Vector3PIDController {
+public:
+    float kP = 1.0f;
+    float kI = 1.0f;
+    float kD = 1.0f;
+    bool clampOutput = false;
+    float maxMagnitude = 0.0f;
+    engine::Vector3 lastError;
+    engine::Vector3 integral;
+
+    // Resets the run-time state; gains unchanged.
+    void Initialize();
+    void Initialize(float kP, float kI, float kD, bool clampOutput, float maxMagnitude);
+    void Initialize(const Vector3PidSerializedParameters& parameters);
+    // Note the order: proportional, derivative, integral. Does not reset.
+    void SetK(float kP, float kD, float kI);
+
+    // One control step. A step of no length (deltaTime not above 0) has no derivative term and
+    // integrates nothing.
+    engine::Vector3 Update(const engine::Vector3& setPoint, const engine::Vector3& feedback,
+                           float deltaTime);
+
+    // A new asset holding copies of the five settings, owned by the caller.
+    std::unique_ptr<Vector3PidSerializedParameters> Parameters() const;
+
+    // The settings a designer gives; run-time state is not data.
+    static void Reflect(engine::TypeBuilder<Vector3PIDController>& type) {
+        type.Field("kP", &Vector3PIDController::kP)
+            .Field("kI", &Vector3PIDController::kI)
+            .Field("kD", &Vector3PIDController::kD)
+            .Field("clampOutput", &Vector3PIDController::clampOutput)
+            .Field("maxMagnitude", &Vector3PIDController::maxMagnitude);
+    }
+};
+
+}  // namespace Brenvale::Physics::PID
