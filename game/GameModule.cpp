@@ -4,10 +4,12 @@
 #include "game/analytics/RegisterTypes.h"
 #include "game/common_tools/physics/RegisterTypes.h"
 #include "game/game_flow/scenes/RegisterTypes.h"
+#include "game/shared_assets/RegisterTypes.h"
 
 namespace game {
 
 void RegisterGameModule(engine::TypeRegistry& registry) {
+    RegisterSharedAssetsTypes(registry);
     Brenvale::Physics::RegisterCommonToolsPhysicsTypes(registry);
     Brenvale::SceneManager::RegisterGameFlowScenesTypes(registry);
     RegisterAnalyticsTypes(registry);
