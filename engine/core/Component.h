@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class ContactDispatcher;
 class GameObject;
 class Transform;
 class World;
@@ -68,6 +69,7 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend class ContactDispatcher;  // sends OnCollisionEnter and OnTriggerEnter
     friend struct detail::StepDetector;
 
     // Brings isActiveAndEnabled in line with enabled and the object's state, running OnEnable or
