@@ -3,10 +3,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/core/World.h"
+#include "engine/reflect/EngineTypes.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "game/GameModule.h"
 
 namespace race {
@@ -21,6 +26,9 @@ struct Options {
     double seconds = -1.0;
     long frames = -1;
     engine::LogLevel logLevel = engine::LogLevel::Info;
+    std::string content;  // empty: content/ of the source tree
+    std::string scene = "Main";
+    bool checkContent = false;
 };
 
 void PrintUsage(std::FILE* out) {
@@ -30,7 +38,12 @@ void PrintUsage(std::FILE* out) {
                  "  --headless          run without a window at a fixed frame length of 1/60 s\n"
                  "  --seconds S         stop after S simulated seconds\n"
                  "  --frames N          stop after N frames\n"
-                 "  --log-level LEVEL   debug, info, warning, error or none (default info)\n");
+                 "  --log-level LEVEL   debug, info, warning, error or none (default info)\n"
+                 "  --content DIR       read scenes, templates and assets from DIR\n"
+                 "                      (default: content/ of the source tree)\n"
+                 "  --scene NAME        start from scene NAME instead of Main\n"
+                 "  --check-content     load and validate every scene, template and asset,\n"
+                 "                      print each error; exit 0 when clean, 1 otherwise\n");
 }
 
 // Returns 0 on success, otherwise the exit code after printing what was wrong.
@@ -87,6 +100,24 @@ int ParseArguments(int argc, char** argv, Options& options) {
                              text);
                 return 2;
             }
+        } else if (arg == "--content") {
+            const char* text = value(arg);
+            if (text == nullptr) {
+                return 2;
+            }
+            options.content = text;
+        } else if (arg == "--scene") {
+            const char* text = value(arg);
+            if (text == nullptr) {
+                return 2;
+            }
+            if (*text == '\0') {
+                std::fprintf(stderr, "race: --scene needs a scene name\n");
+                return 2;
+            }
+            options.scene = text;
+        } else if (arg == "--check-content") {
+            options.checkContent = true;
         } else {
             std::fprintf(stderr, "race: unknown argument \"%.*s\"\n", static_cast<int>(arg.size()),
                          arg.data());
@@ -111,10 +142,41 @@ int RunPlayer(int argc, char** argv) {
     // There is no renderer yet: every run is headless.
     options.headless = true;
 
-    game::RegisterGameModule();
+    const std::filesystem::path content = options.content.empty()
+                                              ? engine::AssetDatabase::DefaultContentRoot()
+                                              : std::filesystem::path(options.content);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(content, ec)) {
+        std::fprintf(stderr, "race: the content folder \"%s\" does not exist\n",
+                     content.string().c_str());
+        return 2;
+    }
+
+    engine::TypeRegistry registry;
+    engine::RegisterEngineTypes(registry);
+    game::RegisterGameModule(registry);
     engine::WorldSettings settings;
     settings.logLevel = options.logLevel;
     engine::World world(settings);
+    engine::AssetDatabase& assets = engine::AssetDatabase::Attach(world, registry, content);
+
+    if (options.checkContent) {
+        const engine::ContentCheckResult result = engine::CheckContent(assets);
+        for (const engine::DataError& error : result.errors) {
+            std::printf("%s\n", error.Format().c_str());
+        }
+        std::printf("race: content check of %s: %d scenes, %d templates, %d assets, %zu %s\n",
+                    content.string().c_str(), result.scenes, result.templates, result.assets,
+                    result.errors.size(), result.errors.size() == 1 ? "error" : "errors");
+        return result.errors.empty() ? 0 : 1;
+    }
+
+    if (!assets.HasScene(options.scene)) {
+        std::fprintf(stderr, "race: there is no scene \"%s\" in %s\n", options.scene.c_str(),
+                     (content / "scenes").string().c_str());
+        return 1;
+    }
+    const engine::AsyncOperation startLoad = world.scenes().LoadSceneAsync(options.scene);
 
     long frameLimit = options.frames;
     if (options.seconds >= 0.0) {
@@ -123,10 +185,15 @@ int RunPlayer(int argc, char** argv) {
         frameLimit = frameLimit < 0 ? bySeconds : std::min(frameLimit, bySeconds);
     }
     if (frameLimit < 0) {
-        frameLimit = 60;  // nothing to play yet: one simulated second
+        frameLimit = 60;  // nothing ends a run yet: one simulated second
     }
     for (long frame = 0; frame < frameLimit; ++frame) {
         world.Step(kHeadlessFrame);
+        if (startLoad.failed()) {
+            std::fprintf(stderr, "race: the start scene \"%s\" could not be loaded\n",
+                         options.scene.c_str());
+            return 1;
+        }
     }
     engine::Log::Info("race: ran " + std::to_string(frameLimit) + " frames headless");
     return 0;

@@ -1,7 +1,12 @@
 #include "game/GameModule.h"
 
+#include "engine/reflect/TypeRegistry.h"
+#include "game/common_tools/physics/RegisterTypes.h"
+
 namespace game {
 
-void RegisterGameModule() {}
+void RegisterGameModule(engine::TypeRegistry& registry) {
+    Brenvale::Physics::RegisterCommonToolsPhysicsTypes(registry);
+}
 
 }  // namespace game

@@ -164,7 +164,9 @@ void SceneSystem::DoUnload(std::shared_ptr<detail::SceneData> scene) {
 void SceneSystem::UnloadAllForShutdown() {
     pending_.clear();
     while (!loaded_.empty()) {
-        DoUnload(loaded_.back());
+        // A copy: DoUnload erases the vector's element, which may be the last owner.
+        const std::shared_ptr<detail::SceneData> scene = loaded_.back();
+        DoUnload(scene);
     }
     if (keepAlive_) {
         auto keep = keepAlive_;

@@ -1,0 +1,18 @@
+#include "engine/assets/RegisterTypes.h"
+
+#include "engine/assets/Asset.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+
+namespace {
+void ReflectAsset(TypeBuilder<Asset>& type) {
+    type.Base<Object>();
+}
+}  // namespace
+
+void RegisterAssetsTypes(TypeRegistry& registry) {
+    registry.RegisterAbstract<Asset>("engine::Asset", &ReflectAsset);
+}
+
+}  // namespace engine

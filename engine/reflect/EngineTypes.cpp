@@ -1,0 +1,19 @@
+#include "engine/reflect/EngineTypes.h"
+
+#include "engine/assets/RegisterTypes.h"
+#include "engine/core/RegisterTypes.h"
+#include "engine/math/RegisterTypes.h"
+#include "engine/path/RegisterTypes.h"
+#include "engine/physics/RegisterTypes.h"
+
+namespace engine {
+
+void RegisterEngineTypes(TypeRegistry& registry) {
+    RegisterCoreTypes(registry);
+    RegisterAssetsTypes(registry);
+    RegisterMathTypes(registry);
+    RegisterPathTypes(registry);
+    RegisterPhysicsTypes(registry);
+}
+
+}  // namespace engine
