@@ -1,11 +1,13 @@
 #include "game/GameModule.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/common_tools/RegisterTypes.h"
 #include "game/common_tools/physics/RegisterTypes.h"
 
 namespace game {
 
 void RegisterGameModule(engine::TypeRegistry& registry) {
+    Brenvale::CommonTools::RegisterCommonToolsTypes(registry);
     Brenvale::Physics::RegisterCommonToolsPhysicsTypes(registry);
 }
 
