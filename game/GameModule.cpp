@@ -1,6 +1,7 @@
 #include "game/GameModule.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/analytics/RegisterTypes.h"
 #include "game/common_tools/RegisterTypes.h"
 #include "game/common_tools/physics/RegisterTypes.h"
 #include "game/game_flow/scenes/RegisterTypes.h"
@@ -11,6 +12,7 @@ void RegisterGameModule(engine::TypeRegistry& registry) {
     Brenvale::CommonTools::RegisterCommonToolsTypes(registry);
     Brenvale::Physics::RegisterCommonToolsPhysicsTypes(registry);
     Brenvale::SceneManager::RegisterGameFlowScenesTypes(registry);
+    RegisterAnalyticsTypes(registry);
 }
 
 }  // namespace game

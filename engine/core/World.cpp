@@ -43,8 +43,8 @@ void World::Shutdown() {
     }
     shuttingDown_ = true;
     scenes_.UnloadAllForShutdown();
-    for (auto& system : systems_) {
-        system->Shutdown(*this);
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i]->Shutdown(*this);
     }
     shutDown_ = true;
 }
@@ -72,19 +72,19 @@ void World::Step(float realDeltaSeconds) {
     RunFixedSteps();
     update_.Run(*this, &Component::Update, "Update");
     routines_.ResumeFrame();
-    for (auto& system : systems_) {
-        system->AfterRoutines(*this);
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i]->AfterRoutines(*this);
     }
     lateUpdate_.Run(*this, &Component::LateUpdate, "LateUpdate");
-    for (auto& system : systems_) {
-        system->AfterLateUpdate(*this);
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i]->AfterLateUpdate(*this);
     }
-    for (auto& system : systems_) {
-        system->Render(*this);
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i]->Render(*this);
     }
     RunDeferredDestroys();
-    for (auto& system : systems_) {
-        system->EndOfFrame(*this);
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i]->EndOfFrame(*this);
     }
 }
 
@@ -100,8 +100,8 @@ void World::RunFixedSteps() {
         t.fixedUnscaledTime += t.timeScale > 0.0f ? step / t.timeScale : step;
         ++t.fixedStepCount;
         fixedUpdate_.Run(*this, &Component::FixedUpdate, "FixedUpdate");
-        for (auto& system : systems_) {
-            system->FixedStep(*this);
+        for (std::size_t i = 0; i < systems_.size(); ++i) {
+            systems_[i]->FixedStep(*this);
         }
         routines_.ResumeAfterFixedStep();
         t.inFixedStep = false;
