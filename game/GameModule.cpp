@@ -3,11 +3,13 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/analytics/RegisterTypes.h"
 #include "game/common_tools/physics/RegisterTypes.h"
+#include "game/game_flow/scenes/RegisterTypes.h"
 
 namespace game {
 
 void RegisterGameModule(engine::TypeRegistry& registry) {
     Brenvale::Physics::RegisterCommonToolsPhysicsTypes(registry);
+    Brenvale::SceneManager::RegisterGameFlowScenesTypes(registry);
     RegisterAnalyticsTypes(registry);
 }
 
