@@ -1,7 +1,9 @@
 #include "game/GameModule.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/analytics/RegisterTypes.h"
 #include "game/common_tools/physics/RegisterTypes.h"
+#include "game/game_flow/scenes/RegisterTypes.h"
 #include "game/shared_assets/RegisterTypes.h"
 
 namespace game {
@@ -9,6 +11,8 @@ namespace game {
 void RegisterGameModule(engine::TypeRegistry& registry) {
     RegisterSharedAssetsTypes(registry);
     Brenvale::Physics::RegisterCommonToolsPhysicsTypes(registry);
+    Brenvale::SceneManager::RegisterGameFlowScenesTypes(registry);
+    RegisterAnalyticsTypes(registry);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@ namespace engine {
 
 class TypeRegistry;
 
-// The asset base type.
+// The asset base type and the engine's own asset types.
 void RegisterAssetsTypes(TypeRegistry& registry);
 
 }  // namespace engine

@@ -43,8 +43,8 @@ void World::Shutdown() {
     }
     shuttingDown_ = true;
     scenes_.UnloadAllForShutdown();
-    for (auto& system : systems_) {
-        system->Shutdown(*this);
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i]->Shutdown(*this);
     }
     shutDown_ = true;
 }
@@ -64,24 +64,27 @@ void World::Step(float realDeltaSeconds) {
         t.frameCount == 0 ? t.deltaTime : t.smoothDeltaTime * 0.8f + t.deltaTime * 0.2f;
     ++t.frameCount;
 
+    // Starts due this frame are those pending before the scene loads below: components that a
+    // load creates and enables start in the next frame.
+    startsRunning_.swap(pendingStart_);
     scenes_.ProcessPending();
     RunPendingStarts();
     RunFixedSteps();
     update_.Run(*this, &Component::Update, "Update");
     routines_.ResumeFrame();
-    for (auto& system : systems_) {
-        system->AfterRoutines(*this);
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i]->AfterRoutines(*this);
     }
     lateUpdate_.Run(*this, &Component::LateUpdate, "LateUpdate");
-    for (auto& system : systems_) {
-        system->AfterLateUpdate(*this);
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i]->AfterLateUpdate(*this);
     }
-    for (auto& system : systems_) {
-        system->Render(*this);
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i]->Render(*this);
     }
     RunDeferredDestroys();
-    for (auto& system : systems_) {
-        system->EndOfFrame(*this);
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i]->EndOfFrame(*this);
     }
 }
 
@@ -97,8 +100,8 @@ void World::RunFixedSteps() {
         t.fixedUnscaledTime += t.timeScale > 0.0f ? step / t.timeScale : step;
         ++t.fixedStepCount;
         fixedUpdate_.Run(*this, &Component::FixedUpdate, "FixedUpdate");
-        for (auto& system : systems_) {
-            system->FixedStep(*this);
+        for (std::size_t i = 0; i < systems_.size(); ++i) {
+            systems_[i]->FixedStep(*this);
         }
         routines_.ResumeAfterFixedStep();
         t.inFixedStep = false;
@@ -106,10 +109,9 @@ void World::RunFixedSteps() {
 }
 
 void World::RunPendingStarts() {
-    if (pendingStart_.empty()) {
+    if (startsRunning_.empty()) {
         return;
     }
-    startsRunning_.swap(pendingStart_);
     std::stable_sort(startsRunning_.begin(), startsRunning_.end(), [](Component* a, Component* b) {
         const int oa = a != nullptr ? a->executionOrder_ : 0;
         const int ob = b != nullptr ? b->executionOrder_ : 0;

@@ -71,6 +71,8 @@ public:
     SceneSystem& scenes() { return scenes_; }
     RoutineScheduler& routines() { return routines_; }
 
+    // May be called from inside a hook (components create their system on first use): hooks
+    // walk the list by index, so a system added meanwhile joins the walk in progress.
     template <typename T>
     T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;

@@ -1,0 +1,101 @@
+#pragma once
+// The advertising networks the analytics service knows, by value. The studio has signed no
+// network yet, so the members past None are placeholders that keep the values stable: a
+// network's value is what analytics data stores, and a new partner takes over a placeholder
+// value without renumbering the others.
+
+#include <cstdint>
+
+namespace engine {
+
+enum class AdvertisingNetwork : int32_t {
+    None = 0,
+    Network01 = 1,
+    Network02 = 2,
+    Network03 = 3,
+    Network04 = 4,
+    Network05 = 5,
+    Network06 = 6,
+    Network07 = 7,
+    Network08 = 8,
+    Network09 = 9,
+    Network10 = 10,
+    Network11 = 11,
+    Network12 = 12,
+    Network13 = 13,
+    Network14 = 14,
+    Network15 = 15,
+    Network16 = 16,
+    Network17 = 17,
+    Network18 = 18,
+    Network19 = 19,
+    Network20 = 20,
+    Network21 = 21,
+    Network22 = 22,
+    Network23 = 23,
+    Network24 = 24,
+    Network25 = 25,
+    Network26 = 26,
+    Network27 = 27,
+    Network28 = 28,
+    Network29 = 29,
+    Network30 = 30,
+    Network31 = 31,
+    Network32 = 32,
+    Network33 = 33,
+    Network34 = 34,
+    Network35 = 35,
+    Network36 = 36,
+    Network37 = 37,
+    Network38 = 38,
+    Network39 = 39,
+    Network40 = 40,
+    Network41 = 41,
+    Network42 = 42,
+    Network43 = 43,
+    Network44 = 44,
+    Network45 = 45,
+    Network46 = 46,
+    Network47 = 47,
+    Network48 = 48,
+    Network49 = 49,
+    Network50 = 50,
+    Network51 = 51,
+    Network52 = 52,
+    Network53 = 53,
+    Network54 = 54,
+    Network55 = 55,
+    Network56 = 56,
+    Network57 = 57,
+    Network58 = 58,
+    Network59 = 59,
+    Network60 = 60,
+    Network61 = 61,
+    Network62 = 62,
+    Network63 = 63,
+    Network64 = 64,
+    Network65 = 65,
+    Network66 = 66,
+    Network67 = 67,
+    Network68 = 68,
+    Network69 = 69,
+    Network70 = 70,
+    Network71 = 71,
+    Network72 = 72,
+    Network73 = 73,
+    Network74 = 74,
+    Network75 = 75,
+    Network76 = 76,
+    Network77 = 77,
+    Network78 = 78,
+    Network79 = 79,
+    Network80 = 80,
+    Network81 = 81,
+};
+
+inline constexpr int32_t kAdvertisingNetworkCount = 82;
+
+// The member's name; the empty text for a value outside 0..kAdvertisingNetworkCount-1.
+const char* ToString(AdvertisingNetwork network);
+
+}  // namespace engine
