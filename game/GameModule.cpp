@@ -5,11 +5,13 @@
 #include "game/common_tools/RegisterTypes.h"
 #include "game/common_tools/physics/RegisterTypes.h"
 #include "game/game_flow/scenes/RegisterTypes.h"
+#include "game/shared_assets/RegisterTypes.h"
 
 namespace game {
 
 void RegisterGameModule(engine::TypeRegistry& registry) {
     Brenvale::CommonTools::RegisterCommonToolsTypes(registry);
+    RegisterSharedAssetsTypes(registry);
     Brenvale::Physics::RegisterCommonToolsPhysicsTypes(registry);
     Brenvale::SceneManager::RegisterGameFlowScenesTypes(registry);
     RegisterAnalyticsTypes(registry);
