@@ -12,8 +12,8 @@
 namespace game {
 
 void RegisterGameModule(engine::TypeRegistry& registry) {
-    RegisterSharedAssetsTypes(registry);
     Brenvale::CommonTools::RegisterCommonToolsTypes(registry);
+    RegisterSharedAssetsTypes(registry);
     Brenvale::Physics::RegisterCommonToolsPhysicsTypes(registry);
     Brenvale::SceneManager::RegisterGameFlowScenesTypes(registry);
     RegisterAnalyticsTypes(registry);

@@ -1,6 +1,5 @@
 #pragma once
-// RoadGameEvent: raised with the tile copies of a freshly built road, in road order. Listeners
-// receive the generator's own array: they read it during the raise and copy what they keep.
+// RoadGameEvent: raised with the tile copies of a freshly built road, in road order.
 
 #include <vector>
 
@@ -9,11 +8,11 @@
 
 using RoadTileArray = std::vector<engine::Ref<RoadTile>>;
 
-class RoadGameEvent : public Brenvale::SharedAssets::GameEvents::GameEvent<const RoadTileArray&> {
+class RoadGameEvent : public Brenvale::SharedAssets::GameEvents::GameEvent<RoadTileArray> {
 public:
     RoadGameEvent() = default;
 
     static void Reflect(engine::TypeBuilder<RoadGameEvent>& type) {
-        type.Base<Brenvale::SharedAssets::GameEvents::GameEvent<const RoadTileArray&>>();
+        type.Base<Brenvale::SharedAssets::GameEvents::GameEvent<RoadTileArray>>();
     }
 };

@@ -6,10 +6,10 @@
 #include "game/shared_assets/game_events/GameEventListener.h"
 
 class RoadGameEventListener
-    : public Brenvale::SharedAssets::GameEvents::GameEventListener<const RoadTileArray&> {
+    : public Brenvale::SharedAssets::GameEvents::GameEventListener<RoadTileArray> {
 public:
     // Lets data store a callback list of this argument type in `response`.
-    class InternalEvent : public engine::CallbackList<const RoadTileArray&> {
+    class InternalEvent : public engine::CallbackList<RoadTileArray> {
     public:
         InternalEvent() = default;
     };
@@ -19,7 +19,7 @@ public:
     InternalEvent response;
 
     static void Reflect(engine::TypeBuilder<RoadGameEventListener>& type) {
-        type.Base<Brenvale::SharedAssets::GameEvents::GameEventListener<const RoadTileArray&>>()
+        type.Base<Brenvale::SharedAssets::GameEvents::GameEventListener<RoadTileArray>>()
             .Field("gameEvent", &RoadGameEventListener::gameEvent)
             .Field("response", &RoadGameEventListener::response)
             .Method("OnEventRaised", &RoadGameEventListener::OnEventRaised);
