@@ -2,11 +2,15 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/common_tools/physics/RegisterTypes.h"
+#include "game/race/path/RegisterTypes.h"
+#include "game/shared_assets/RegisterTypes.h"
 
 namespace game {
 
 void RegisterGameModule(engine::TypeRegistry& registry) {
+    RegisterSharedAssetsTypes(registry);
     Brenvale::Physics::RegisterCommonToolsPhysicsTypes(registry);
+    RegisterRacePathTypes(registry);
 }
 
 }  // namespace game
