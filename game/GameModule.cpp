@@ -2,7 +2,9 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/common_tools/physics/RegisterTypes.h"
+#include "game/race/participants/RegisterTypes.h"
 #include "game/race/path/RegisterTypes.h"
+#include "game/race/runner/RegisterTypes.h"
 #include "game/shared_assets/RegisterTypes.h"
 
 namespace game {
@@ -11,6 +13,8 @@ void RegisterGameModule(engine::TypeRegistry& registry) {
     RegisterSharedAssetsTypes(registry);
     Brenvale::Physics::RegisterCommonToolsPhysicsTypes(registry);
     RegisterRacePathTypes(registry);
+    RegisterRaceRunnerTypes(registry);
+    RegisterRaceParticipantsTypes(registry);
 }
 
 }  // namespace game
