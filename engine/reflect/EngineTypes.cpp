@@ -4,6 +4,7 @@
 #include "engine/core/RegisterTypes.h"
 #include "engine/math/RegisterTypes.h"
 #include "engine/path/RegisterTypes.h"
+#include "engine/physics/RegisterTypes.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterAssetsTypes(registry);
     RegisterMathTypes(registry);
     RegisterPathTypes(registry);
+    RegisterPhysicsTypes(registry);
 }
 
 }  // namespace engine
