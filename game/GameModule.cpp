@@ -1,7 +1,10 @@
 #include "game/GameModule.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/analytics/RegisterTypes.h"
+#include "game/common_tools/RegisterTypes.h"
 #include "game/common_tools/physics/RegisterTypes.h"
+#include "game/game_flow/scenes/RegisterTypes.h"
 #include "game/race/participants/RegisterTypes.h"
 #include "game/race/path/RegisterTypes.h"
 #include "game/race/runner/RegisterTypes.h"
@@ -11,7 +14,10 @@ namespace game {
 
 void RegisterGameModule(engine::TypeRegistry& registry) {
     RegisterSharedAssetsTypes(registry);
+    Brenvale::CommonTools::RegisterCommonToolsTypes(registry);
     Brenvale::Physics::RegisterCommonToolsPhysicsTypes(registry);
+    Brenvale::SceneManager::RegisterGameFlowScenesTypes(registry);
+    RegisterAnalyticsTypes(registry);
     RegisterRacePathTypes(registry);
     RegisterRaceRunnerTypes(registry);
     RegisterRaceParticipantsTypes(registry);

@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-void ReflectAsset(TypeBuilder<Asset>& type) { type.Base<Object>(); }
+void ReflectAsset(TypeBuilder<Asset>& type) {
+    type.Base<Object>();
+}
 }  // namespace
 
 void RegisterAssetsTypes(TypeRegistry& registry) {
