@@ -5,8 +5,10 @@
 #include "game/common_tools/RegisterTypes.h"
 #include "game/common_tools/physics/RegisterTypes.h"
 #include "game/game_flow/scenes/RegisterTypes.h"
+#include "game/race/participants/RegisterTypes.h"
 #include "game/race/path/RegisterTypes.h"
 #include "game/race/road/RegisterTypes.h"
+#include "game/race/runner/RegisterTypes.h"
 #include "game/shared_assets/RegisterTypes.h"
 
 namespace game {
@@ -19,6 +21,8 @@ void RegisterGameModule(engine::TypeRegistry& registry) {
     RegisterAnalyticsTypes(registry);
     RegisterRaceRoadTypes(registry);
     RegisterRacePathTypes(registry);
+    RegisterRaceRunnerTypes(registry);
+    RegisterRaceParticipantsTypes(registry);
 }
 
 }  // namespace game
