@@ -2,11 +2,19 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/common_tools/physics/RegisterTypes.h"
+#include "game/race/controls/RegisterTypes.h"
+#include "game/race/hazards/RegisterTypes.h"
+#include "game/race/obstacles/RegisterTypes.h"
+#include "game/shared_assets/RegisterTypes.h"
 
 namespace game {
 
 void RegisterGameModule(engine::TypeRegistry& registry) {
+    RegisterSharedAssetsTypes(registry);
     Brenvale::Physics::RegisterCommonToolsPhysicsTypes(registry);
+    RegisterRaceControlsTypes(registry);
+    RegisterRaceObstaclesTypes(registry);
+    RegisterRaceHazardsTypes(registry);
 }
 
 }  // namespace game

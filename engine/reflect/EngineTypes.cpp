@@ -4,6 +4,8 @@
 #include "engine/core/RegisterTypes.h"
 #include "engine/math/RegisterTypes.h"
 #include "engine/path/RegisterTypes.h"
+#include "engine/physics/RegisterTypes.h"
+#include "engine/render/RegisterTypes.h"
 
 namespace engine {
 
@@ -12,6 +14,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterAssetsTypes(registry);
     RegisterMathTypes(registry);
     RegisterPathTypes(registry);
+    RegisterPhysicsTypes(registry);
+    RegisterRenderTypes(registry);
 }
 
 }  // namespace engine
