@@ -55,7 +55,9 @@ void RotatingBlock::Apply(float value) {
 float RotatingBlock::AngleAbout(const engine::Quaternion& localRotation, int index) {
     // The twist of the rotation about the axis. Unlike one Euler angle it covers the whole turn
     // about every axis: the Euler angle about X never leaves -90..90.
-    const float along = index == 0 ? localRotation.x : index == 1 ? localRotation.y : localRotation.z;
+    const float along = index == 0   ? localRotation.x
+                        : index == 1 ? localRotation.y
+                                     : localRotation.z;
     const float degrees = 2.0f * std::atan2(along, localRotation.w) * Mathf::Rad2Deg;
     return Mathf::Repeat(degrees, 360.0f);
 }
