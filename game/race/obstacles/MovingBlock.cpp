@@ -1,5 +1,6 @@
 #include "game/race/obstacles/MovingBlock.h"
 
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -18,6 +19,10 @@ void MovingBlock::Apply(float value) {
         return;
     }
     const int index = AxisIndex();
+    if (!root) {
+        throw engine::NullReferenceError(
+            "MovingBlock has no body to move: its \"root\" is not set");
+    }
     engine::Transform& body = root->transform();
 
     // Back onto the axis line every step, so nothing drifts off it.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -13,7 +14,9 @@ using engine::Mathf;
 
 void RotatingBlock::OnEnable() {
     AbstractObstacle::OnEnable();
-    root->SetCenterOfMass(engine::Vector3::zero());
+    if (root) {
+        root->SetCenterOfMass(engine::Vector3::zero());
+    }
     pidController.Initialize();
     if (limitAngles) {
         sensitivity = 1.0f;
@@ -30,6 +33,10 @@ void RotatingBlock::Apply(float value) {
         return;
     }
     const int index = AxisIndex();
+    if (!root) {
+        throw engine::NullReferenceError(
+            "RotatingBlock has no body to turn: its \"root\" is not set");
+    }
 
     if (!limitAngles) {
         // The shortest way from the previous control value to this one, sign reversed, so a

@@ -171,6 +171,21 @@ INSTANTIATE_TEST_SUITE_P(
         AxisCase{"RotatingAboveZ", true, "5", LogLevel::Error, "axis 5 is not one of"}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(RaceObstacleControlTest, BlockWithoutBodySaysSoEveryStep) {
+    Control& control = AddControl("Blue", 1.0f);
+    engine::Scene scene = BuildScene(R"({"objects": [
+        {"name": "slider", "components": [{"type": "MovingBlock", "fields": {
+            "control": {"asset": "controls/Blue"}}}]},
+        {"name": "spinner", "components": [{"type": "RotatingBlock", "fields": {
+            "control": {"asset": "controls/Blue"}, "limitAngles": false}}]}]})");
+    EXPECT_EQ(control.LinkedObstacleCount(), 2);
+    EXPECT_EQ(ComponentOf<RotatingBlock>(scene, "spinner").angleLimits, engine::Vector2(0, 360));
+    ClearLogs();
+    Steps(3);
+    EXPECT_EQ(CountLogs(LogLevel::Error, "MovingBlock has no body to move"), 3);
+    EXPECT_EQ(CountLogs(LogLevel::Error, "RotatingBlock has no body to turn"), 3);
+}
+
 TEST_F(RaceObstacleControlTest, ObstacleWithoutControlDoesNothing) {
     engine::Scene scene = Build(
         BlockObject("block", "[1, 2, 3]",
