@@ -8,7 +8,7 @@
 namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& registry) {
-    registry.Register<Renderer>("engine::Renderer");
+    registry.RegisterAbstract<Renderer>("engine::Renderer");
 }
 
 }  // namespace engine

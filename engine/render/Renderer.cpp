@@ -1,12 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include <utility>
-
 namespace engine {
-
-void Renderer::SetSharedMaterials(std::vector<Ref<Material>> materials) {
-    sharedMaterials_ = std::move(materials);
-}
 
 Ref<Material> Renderer::sharedMaterial() const {
     return sharedMaterials_.empty() ? Ref<Material>() : sharedMaterials_.front();

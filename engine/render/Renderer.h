@@ -1,31 +1,42 @@
 #pragma once
-// Renderer: what an object is drawn with. Its materials are shared assets: changing a material
-// shows on every renderer that holds it, and handing a renderer another material never copies
-// one.
+// Renderer: the base of the components that make an object visible. It holds what a drawing
+// back-end needs (the shared materials, one per sub-mesh, and the on/off switch `enabled`) and
+// reports the world-space box its geometry fills. There is no drawing back-end yet: renderers are
+// data that gameplay reads and writes (material swaps, visibility).
 
 #include <vector>
 
 #include "engine/assets/Material.h"
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Bounds.h"
 
 namespace engine {
 
 class Renderer : public Component {
 public:
-    // One material per sub-mesh, in sub-mesh order.
+    // Materials are shared by identity: a colour set on one is seen by every renderer using it.
     const std::vector<Ref<Material>>& sharedMaterials() const { return sharedMaterials_; }
-    void SetSharedMaterials(std::vector<Ref<Material>> materials);
-
-    // The first material, or none when the renderer has no material.
+    void SetSharedMaterials(std::vector<Ref<Material>> materials) {
+        sharedMaterials_ = std::move(materials);
+    }
+    // The first material, or none when the list is empty.
     Ref<Material> sharedMaterial() const;
-    // Replaces the first material; a renderer without any gets this one as its only material.
+    // Replaces the first material, adding one slot when the list is empty.
     void SetSharedMaterial(Ref<Material> material);
 
+    // The box around the geometry in world space, as the transform places it now; a renderer
+    // without geometry reports an empty box at its object's position.
+    virtual Bounds bounds() const = 0;
+
     static void Reflect(TypeBuilder<Renderer>& type) {
-        type.Field("sharedMaterials", &Renderer::sharedMaterials_);
+        type.Base<Component>()
+            .Field("sharedMaterials", &Renderer::sharedMaterials_)
+            .Property("sharedMaterial", &Renderer::sharedMaterial, &Renderer::SetSharedMaterial);
     }
+
+protected:
+    Renderer() = default;
 
 private:
     std::vector<Ref<Material>> sharedMaterials_;

@@ -18,8 +18,16 @@ namespace {
 using engine::LogLevel;
 using engine::Vector3;
 
+// A renderer without geometry: obstacles only swap its materials.
+class RaceTestRenderer : public engine::Renderer {
+public:
+    engine::Bounds bounds() const override { return engine::Bounds(transform().position(), {}); }
+};
+
 class RaceObstacleControlTest : public RaceObstaclesTest {
 protected:
+    RaceObstacleControlTest() { registry().Register<RaceTestRenderer>("RaceTestRenderer"); }
+
     static std::string Moving(const std::string& control, const std::string& axis = "X") {
         return R"({"type": "MovingBlock", "fields": {"control": )" + control + R"(, "axis": ")" +
                axis + R"(", "limits": [-2, 2])";
@@ -76,21 +84,21 @@ TEST_F(RaceObstacleControlTest, RenderersShowTheControlsMaterialAsTheirOnlyOrSec
     AddAsset("materials/Stone", R"({"type": "engine::Material"})");
     AddAsset("materials/Trim", R"({"type": "engine::Material"})");
     engine::Scene scene = BuildScene(R"({"objects": [
-        {"id": "two", "name": "two", "components": [{"type": "engine::Renderer", "fields":
+        {"id": "two", "name": "two", "components": [{"type": "RaceTestRenderer", "fields":
             {"sharedMaterials": [{"asset": "materials/Stone"}, {"asset": "materials/Trim"}]}}]},
-        {"id": "one", "name": "one", "components": [{"type": "engine::Renderer", "fields":
+        {"id": "one", "name": "one", "components": [{"type": "RaceTestRenderer", "fields":
             {"sharedMaterials": [{"asset": "materials/Stone"}]}}]},
-        {"id": "none", "name": "none", "components": [{"type": "engine::Renderer"}]},
+        {"id": "none", "name": "none", "components": [{"type": "RaceTestRenderer"}]},
         {"id": "block", "name": "block", "components": [
             {"type": "Rigidbody", "fields": {"useGravity": false}}, {"type": "BoxCollider"},
             {"type": "MovingBlock", "fields": {"control": {"asset": "controls/Blue"},
                 "root": {"object": "block", "component": "Rigidbody"},
-                "renderers": [{"object": "two", "component": "engine::Renderer"}, null,
-                              {"object": "one", "component": "engine::Renderer"},
-                              {"object": "none", "component": "engine::Renderer"}]}}]}]})");
+                "renderers": [{"object": "two", "component": "RaceTestRenderer"}, null,
+                              {"object": "one", "component": "RaceTestRenderer"},
+                              {"object": "none", "component": "RaceTestRenderer"}]}}]}]})");
     auto* stone = LoadAsset<engine::Material>("materials/Stone");
     const auto materialsOf = [&](const char* name) {
-        return ComponentOf<engine::Renderer>(scene, name).sharedMaterials();
+        return ComponentOf<RaceTestRenderer>(scene, name).sharedMaterials();
     };
 
     const auto two = materialsOf("two");
