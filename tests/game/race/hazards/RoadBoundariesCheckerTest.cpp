@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 #include "game/race/hazards/BasicRoadBoundariesChecker.h"
+#include "game/race/hazards/RoadBoundariesChecker.h"
 #include "tests/game/race/hazards/HazardsFixture.h"
 
 namespace race_testing {
@@ -130,6 +131,20 @@ TEST_F(RaceRoadBoundariesTest, AtTheRoadsEndTheLastRoadPointStandsInForTheWrappe
     StepFrames(1);
     EXPECT_EQ(Reports(), 1);
 }
+
+#ifdef RACE_HAS_ROAD_BOUNDARIES_CHECKER
+TEST_F(RaceRoadBoundariesTest, RunnersCheckComesWithItsPathFollowerAndWaitsForIt) {
+    Build(R"({"id": "runner", "name": "runner", "transform": {"position": [0, -50, 0]},
+              "components": [{"type": "RoadBoundariesChecker", "fields": {
+                  "OutOfRoad": {"calls": [)" +
+          NoteCall("out") + "]}}}]}");
+    RoadBoundariesChecker& checker = ComponentOf<RoadBoundariesChecker>("runner");
+    ASSERT_TRUE(checker.follower);
+    EXPECT_EQ(checker.follower.get(), checker.GetComponent<PathFollower>());
+    StepFrames(3);
+    EXPECT_EQ(Reports(), 0) << "a follower that has not started following";
+}
+#endif
 
 }  // namespace
 }  // namespace race_testing
