@@ -1,7 +1,9 @@
 #include "game/GameModule.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/analytics/RegisterTypes.h"
 #include "game/common_tools/physics/RegisterTypes.h"
+#include "game/game_flow/scenes/RegisterTypes.h"
 #include "game/race/controls/RegisterTypes.h"
 #include "game/race/hazards/RegisterTypes.h"
 #include "game/race/obstacles/RegisterTypes.h"
@@ -15,6 +17,8 @@ void RegisterGameModule(engine::TypeRegistry& registry) {
     RegisterRaceControlsTypes(registry);
     RegisterRaceObstaclesTypes(registry);
     RegisterRaceHazardsTypes(registry);
+    Brenvale::SceneManager::RegisterGameFlowScenesTypes(registry);
+    RegisterAnalyticsTypes(registry);
 }
 
 }  // namespace game

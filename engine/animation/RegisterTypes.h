@@ -1,9 +1,9 @@
 #pragma once
 // Registers the animation types with the data layer.
 
-#include "engine/reflect/TypeBuilder.h"
-
 namespace engine {
+
+class TypeRegistry;
 
 void RegisterAnimationTypes(TypeRegistry& registry);
 

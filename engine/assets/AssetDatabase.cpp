@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Errors.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/FieldIO.h"
 #include "engine/reflect/JsonDocument.h"
 #include "engine/reflect/ObjectReader.h"
@@ -43,7 +44,7 @@ AssetDatabase& AssetDatabase::Attach(World& world, const TypeRegistry& registry,
         return [&database, name](Scene scene) { return database.BuildScene(name, scene); };
     });
     if (hasRoot) {
-        world.time().fixedDeltaTime = database.product().fixedTimeStep;
+        database.ApplyProductSettings();
     }
     return database;
 }
@@ -97,7 +98,7 @@ void AssetDatabase::Report(const DataErrors& errors) {
 Asset* AssetDatabase::LoadAsset(std::string_view path) {
     DataErrors errors;
     ReadContext context(registry_, content_.Label("assets/" + std::string(path) + ".json"), errors);
-    Entry* entry = Resolve(false, path, &context);
+    Entry* entry = Resolve(false, path, &context, true);
     Report(errors);
     return entry != nullptr ? entry->asset.get() : nullptr;
 }
@@ -106,18 +107,23 @@ GameObject* AssetDatabase::LoadTemplate(std::string_view path) {
     DataErrors errors;
     ReadContext context(registry_, content_.Label("templates/" + std::string(path) + ".json"),
                         errors);
-    Entry* entry = Resolve(true, path, &context);
+    Entry* entry = Resolve(true, path, &context, true);
     Report(errors);
     return entry != nullptr ? entry->root.get() : nullptr;
 }
 
+bool AssetDatabase::WasRead(bool isTemplate, std::string_view path) const {
+    const auto& entries = isTemplate ? templates_ : assets_;
+    return entries.find(path) != entries.end();
+}
+
 Object* AssetDatabase::ResolveAsset(std::string_view path, ReadContext& context) {
-    Entry* entry = Resolve(false, path, &context);
+    Entry* entry = Resolve(false, path, &context, false);
     return entry != nullptr ? entry->asset.get() : nullptr;
 }
 
 GameObject* AssetDatabase::ResolveTemplate(std::string_view path, ReadContext& context) {
-    Entry* entry = Resolve(true, path, &context);
+    Entry* entry = Resolve(true, path, &context, false);
     return entry != nullptr ? entry->root.get() : nullptr;
 }
 
@@ -127,7 +133,7 @@ std::string AssetDatabase::TemplatePathOf(const GameObject& object) const {
 }
 
 AssetDatabase::Entry* AssetDatabase::Resolve(bool isTemplate, std::string_view path,
-                                             ReadContext* context) {
+                                             ReadContext* context, bool fromCode) {
     const char* kind = isTemplate ? "template" : "asset";
     if (!ContentSource::IsSafePath(path)) {
         context->Error("\"" + std::string(path) + "\" is not a valid " + kind +
@@ -137,6 +143,7 @@ AssetDatabase::Entry* AssetDatabase::Resolve(bool isTemplate, std::string_view p
     auto& entries = isTemplate ? templates_ : assets_;
     auto it = entries.find(path);
     Entry* entry = nullptr;
+    bool fresh = false;
     if (it != entries.end()) {
         entry = it->second.get();
     } else {
@@ -151,6 +158,7 @@ AssetDatabase::Entry* AssetDatabase::Resolve(bool isTemplate, std::string_view p
         }
         auto made = std::make_unique<Entry>();
         entry = made.get();
+        fresh = true;
         entry->isTemplate = isTemplate;
         entry->path = std::string(path);
         entry->file = file;
@@ -169,6 +177,9 @@ AssetDatabase::Entry* AssetDatabase::Resolve(bool isTemplate, std::string_view p
         reading_.back()->dependsOn.push_back(entry);
     }
     if (entry->state == Entry::State::Failed) {
+        if (fresh && fromCode) {
+            return nullptr;  // its own errors were reported just now
+        }
         context->Error(std::string("the ") + kind + " \"" + entry->path +
                        "\" could not be loaded (" + content_.Label(entry->file) + " has errors)");
         return nullptr;
@@ -418,6 +429,20 @@ ProductSettings AssetDatabase::ReadProductSettings(DataErrors& errors) const {
         errors.push_back(DataError{"environment", "", std::move(message)});
     }
     return settings;
+}
+
+void AssetDatabase::ApplyProductSettings() {
+    const ProductSettings& settings = product();
+    world_.time().fixedDeltaTime = settings.fixedTimeStep;
+    bool everyPairCollides = true;
+    for (uint32_t mask : settings.collisionMasks) {
+        everyPairCollides = everyPairCollides && mask == 0xFFFFFFFFu;
+    }
+    // The physics world is made on first use; a default matrix needs none made for it.
+    if (PhysicsWorld* physics =
+            everyPairCollides ? PhysicsWorld::Find(world_) : &PhysicsWorld::Get(world_)) {
+        physics->settings().SetCollisionMatrix(settings.collisionMasks);
+    }
 }
 
 // --- shutdown

@@ -66,6 +66,9 @@ public:
     template <typename T>
     T& CreateAsset(std::string name = {});
 
+    // Whether the asset or template was read already (loaded or failed).
+    bool WasRead(bool isTemplate, std::string_view path) const;
+
     // --- templates ---------------------------------------------------------------------------
     // The inactive prototype of the template at `path` ("tiles/Straight"); null after logging.
     GameObject* LoadTemplate(std::string_view path);
@@ -82,6 +85,9 @@ public:
     // --- product -----------------------------------------------------------------------------
     // Read on first use; defaults (and a logged error) when product.json is missing or wrong.
     const ProductSettings& product();
+    // Hands the fixed time step and the layer collision matrix to the world (Attach does this
+    // for a content folder).
+    void ApplyProductSettings();
     // Reads product.json afresh, with its problems added to `errors`.
     ProductSettings ReadProductSettings(DataErrors& errors) const;
 
@@ -105,7 +111,8 @@ public:
 private:
     struct Entry;
 
-    Entry* Resolve(bool isTemplate, std::string_view path, ReadContext* context);
+    // `fromCode`: asked for by code, not by a document being read.
+    Entry* Resolve(bool isTemplate, std::string_view path, ReadContext* context, bool fromCode);
     void LoadEntry(Entry& entry, const std::string& text);
     void ReadAssetDocument(Entry& entry, const Json& document, ReadContext& context);
     void ReadTemplateDocument(Entry& entry, const Json& document, ReadContext& context);

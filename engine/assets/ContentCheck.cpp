@@ -34,14 +34,21 @@ ContentCheckResult CheckContent(AssetDatabase& database) {
 
     std::vector<std::string> files;
     content.List("assets", files);
+    // Each file once: one read as another's reference has reported its errors already.
     for (const std::string& file : files) {
-        database.LoadAsset(ContentPath(file, 6));
+        const std::string path = ContentPath(file, 6);
+        if (!database.WasRead(false, path)) {
+            database.LoadAsset(path);
+        }
         ++result.assets;
     }
     files.clear();
     content.List("templates", files);
     for (const std::string& file : files) {
-        database.LoadTemplate(ContentPath(file, 9));
+        const std::string path = ContentPath(file, 9);
+        if (!database.WasRead(true, path)) {
+            database.LoadTemplate(path);
+        }
         ++result.templates;
     }
 

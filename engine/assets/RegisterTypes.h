@@ -1,10 +1,10 @@
 #pragma once
-// Registers the asset types of engine/assets with the data layer.
 
 namespace engine {
 
 class TypeRegistry;
 
+// The asset base type and the engine's own asset types.
 void RegisterAssetsTypes(TypeRegistry& registry);
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 // Registers the camera types with the data layer.
 
-#include "engine/reflect/TypeBuilder.h"
-
 namespace engine {
+
+class TypeRegistry;
 
 void RegisterCameraTypes(TypeRegistry& registry);
 

@@ -64,6 +64,9 @@ void World::Step(float realDeltaSeconds) {
         t.frameCount == 0 ? t.deltaTime : t.smoothDeltaTime * 0.8f + t.deltaTime * 0.2f;
     ++t.frameCount;
 
+    // Starts due this frame are those pending before the scene loads below: components that a
+    // load creates and enables start in the next frame.
+    startsRunning_.swap(pendingStart_);
     scenes_.ProcessPending();
     RunPendingStarts();
     RunFixedSteps();
@@ -106,10 +109,9 @@ void World::RunFixedSteps() {
 }
 
 void World::RunPendingStarts() {
-    if (pendingStart_.empty()) {
+    if (startsRunning_.empty()) {
         return;
     }
-    startsRunning_.swap(pendingStart_);
     std::stable_sort(startsRunning_.begin(), startsRunning_.end(), [](Component* a, Component* b) {
         const int oa = a != nullptr ? a->executionOrder_ : 0;
         const int ob = b != nullptr ? b->executionOrder_ : 0;

@@ -1,9 +1,9 @@
 #pragma once
 // Registers the particle types with the data layer.
 
-#include "engine/reflect/TypeBuilder.h"
-
 namespace engine {
+
+class TypeRegistry;
 
 void RegisterParticlesTypes(TypeRegistry& registry);
 

@@ -297,9 +297,32 @@ bool PhysicsWorld::PlaceOwnObject(ColliderState& state) {
     }
     state.object->setWorldTransform(ToBullet(position, rotation.normalized()));
     if (state.objectInWorld) {
+        const btBroadphaseProxy* proxy = state.object->getBroadphaseHandle();
+        btVector3 min = proxy->m_aabbMin;
+        btVector3 max = proxy->m_aabbMax;
         dynamics_->updateSingleAabb(state.object.get());
+        if (state.link.kind == detail::LinkKind::Static) {
+            // Bodies asleep on or beside a static collider that moves must notice.
+            min.setMin(proxy->m_aabbMin);
+            max.setMax(proxy->m_aabbMax);
+            WakeBodiesIn(min, max);
+        }
     }
     return true;
+}
+
+void PhysicsWorld::WakeBodiesIn(const btVector3& min, const btVector3& max) {
+    struct Waker final : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (btRigidBody* body = btRigidBody::upcast(object);
+                body != nullptr && !body->isStaticOrKinematicObject()) {
+                body->activate(true);
+            }
+            return true;
+        }
+    } waker;
+    dynamics_->getBroadphase()->aabbTest(min, max, waker);
 }
 
 void PhysicsWorld::AddOwnObject(ColliderState& state) {
@@ -407,6 +430,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
         position = PivotPosition(body);
         rotation = PivotRotation(body);
     }
+    RefreshMeshHulls(rigidbody);
     // Local poses were taken against the transform: bring the body there before rebuilding.
     for (Collider* collider : body.colliders) {
         ComputeLocalPose(*collider->state_, rigidbody);
@@ -552,10 +576,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& rigidbody, bool renewPairs) {
     }
 }
 
-void PhysicsWorld::RebuildMass(Rigidbody& rigidbody) {
-    if (rigidbody.state_ == nullptr) {
-        return;
-    }
+void PhysicsWorld::RefreshMeshHulls(Rigidbody& rigidbody) {
     // Mesh colliders switch between triangles and hull with the kinematic flag.
     const std::vector<Collider*> colliders = rigidbody.state_->colliders;
     for (Collider* collider : colliders) {
@@ -566,6 +587,13 @@ void PhysicsWorld::RebuildMass(Rigidbody& rigidbody) {
             }
         }
     }
+}
+
+void PhysicsWorld::RebuildMass(Rigidbody& rigidbody) {
+    if (rigidbody.state_ == nullptr) {
+        return;
+    }
+    RefreshMeshHulls(rigidbody);
     RebuildBody(rigidbody, false);
     ApplyBodySettings(rigidbody);
     if (rigidbody.state_->inWorld) {
@@ -834,9 +862,16 @@ void PhysicsWorld::WriteBackBodies() {
         writeOrder_.push_back(rigidbody->state_.get());
     }
     // Parents first: writing a parent moves its children's transforms, which their own write
-    // then puts right.
-    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
-                     [](const BodyState* a, const BodyState* b) { return a->depth < b->depth; });
+    // then puts right. An insertion sort: stable, in place (std::stable_sort takes a buffer
+    // from the heap) and quick on the short, mostly ordered list.
+    for (std::size_t i = 1; i < writeOrder_.size(); ++i) {
+        BodyState* body = writeOrder_[i];
+        std::size_t j = i;
+        for (; j > 0 && writeOrder_[j - 1]->depth > body->depth; --j) {
+            writeOrder_[j] = writeOrder_[j - 1];
+        }
+        writeOrder_[j] = body;
+    }
     for (BodyState* body : writeOrder_) {
         Rigidbody& rigidbody = *body->owner;
         btRigidBody& rb = *body->body;

@@ -20,6 +20,7 @@ class btCollisionDispatcher;
 class btCollisionObject;
 class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
+class btVector3;
 
 namespace engine {
 
@@ -105,7 +106,9 @@ private:
     void ComputeLocalPose(detail::ColliderState& state, const Rigidbody& body) const;
     void RefreshLayers(Collider& collider);
     void RenewPairs(btCollisionObject* object);
+    void WakeBodiesIn(const btVector3& min, const btVector3& max);
     void CreateBodyState(Rigidbody& body);
+    void RefreshMeshHulls(Rigidbody& body);
     void RebuildBody(Rigidbody& body, bool renewPairs);
     void ApplyMotionFlags(Rigidbody& body);
     void TeleportFromTransform(Rigidbody& body);

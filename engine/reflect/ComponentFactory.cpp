@@ -20,13 +20,14 @@ bool HasComponentOf(const GameObject& object, const TypeInfo& type) {
 
 }  // namespace
 
-Component* AddComponentOfType(GameObject& object, const TypeInfo& type, std::string& error) {
+Component* AddComponentOfType(GameObject& object, const TypeInfo& type, std::string& error,
+                              bool addRequired) {
     if (!type.isComponent()) {
         error = type.name() + " is not a component type";
         return nullptr;
     }
     for (const TypeInfo* required : type.requiredComponents()) {
-        if (required == &type || HasComponentOf(object, *required)) {
+        if (!addRequired || required == &type || HasComponentOf(object, *required)) {
             continue;
         }
         if (!required->canCreate()) {

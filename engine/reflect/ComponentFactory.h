@@ -9,9 +9,11 @@
 
 namespace engine {
 
-// Adds a component of `type` to `object`, after the required siblings it lacks. Null with
-// `error` set when the type (or a required sibling's) cannot be created.
-Component* AddComponentOfType(GameObject& object, const TypeInfo& type, std::string& error);
+// Adds a component of `type` to `object`, after the required siblings it lacks (unless the
+// caller sees to them). Null with `error` set when the type (or a required sibling's) cannot be
+// created.
+Component* AddComponentOfType(GameObject& object, const TypeInfo& type, std::string& error,
+                              bool addRequired = true);
 
 // Copies the fields of `from` onto `to` (both of `type`, or subclasses), bases first; with
 // `publicOnly`, only the fields marked Access::Public. The copy is shallow: references keep

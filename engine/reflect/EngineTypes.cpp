@@ -1,8 +1,11 @@
 #include "engine/reflect/EngineTypes.h"
 
+#include "engine/animation/RegisterTypes.h"
 #include "engine/assets/RegisterTypes.h"
+#include "engine/camera/RegisterTypes.h"
 #include "engine/core/RegisterTypes.h"
 #include "engine/math/RegisterTypes.h"
+#include "engine/particles/RegisterTypes.h"
 #include "engine/path/RegisterTypes.h"
 #include "engine/physics/RegisterTypes.h"
 #include "engine/render/RegisterTypes.h"
@@ -15,6 +18,9 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterMathTypes(registry);
     RegisterPathTypes(registry);
     RegisterPhysicsTypes(registry);
+    RegisterAnimationTypes(registry);
+    RegisterCameraTypes(registry);
+    RegisterParticlesTypes(registry);
     RegisterRenderTypes(registry);
 }
 

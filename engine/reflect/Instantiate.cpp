@@ -32,7 +32,9 @@ GameObject& InstantiateObject(const GameObject& original, const InstantiatePlace
     if (!writer.errors.empty()) {
         std::string message = "Cannot instantiate \"" + original.name() + "\":";
         for (const std::string& error : writer.errors) {
-            message += " " + error + ";";
+            message += ' ';
+            message += error;
+            message += ';';
         }
         throw EngineError(message);
     }
@@ -54,7 +56,9 @@ GameObject& InstantiateObject(const GameObject& original, const InstantiatePlace
         objects.DestroyCreated();
         std::string message = "Cannot instantiate \"" + original.name() + "\":";
         for (const DataError& error : errors) {
-            message += " " + error.Format() + ";";
+            message += ' ';
+            message += error.Format();
+            message += ';';
         }
         throw EngineError(message);
     }

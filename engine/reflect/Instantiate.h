@@ -7,7 +7,8 @@
 //   Instantiate(original)                          top level, at the original's world pose
 //   Instantiate(original, parent)                  child keeping the original's local pose
 //   Instantiate(original, position, rotation)      top level at a world pose
-//   Instantiate(original, position, rotation, parent)   child at a world pose
+//   Instantiate(original, position, rotation, parent)   child at a world pose (also with the
+//                                                  parent first)
 //   InstantiateInLayout(original, parent)          child placed by the parent's layout hook
 //                                                  (AssetDatabase::SetLayoutPlacement)
 // The component forms copy the component's object and return the copy's matching component.
@@ -46,6 +47,11 @@ inline GameObject& Instantiate(const GameObject& original, const Vector3& positi
                                const Quaternion& rotation, Transform* parent = nullptr) {
     return InstantiateObject(original, {parent, true, position, rotation, false});
 }
+// The same with the parent first.
+inline GameObject& Instantiate(const GameObject& original, Transform* parent,
+                               const Vector3& position, const Quaternion& rotation) {
+    return InstantiateObject(original, {parent, true, position, rotation, false});
+}
 inline GameObject& InstantiateInLayout(const GameObject& original, Transform& parent) {
     return InstantiateObject(original, {&parent, false, {}, {}, true});
 }
@@ -63,6 +69,12 @@ T& Instantiate(const T& original, const Vector3& position, const Quaternion& rot
                Transform* parent = nullptr) {
     return static_cast<T&>(MatchingComponent(
         original, Instantiate(original.gameObject(), position, rotation, parent)));
+}
+template <typename T, typename = std::enable_if_t<std::is_base_of_v<Component, T>>>
+T& Instantiate(const T& original, Transform* parent, const Vector3& position,
+               const Quaternion& rotation) {
+    return static_cast<T&>(MatchingComponent(
+        original, Instantiate(original.gameObject(), parent, position, rotation)));
 }
 template <typename T, typename = std::enable_if_t<std::is_base_of_v<Component, T>>>
 T& InstantiateInLayout(const T& original, Transform& parent) {

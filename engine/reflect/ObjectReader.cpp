@@ -236,12 +236,16 @@ void ObjectReader::CreateComponents(const Json& list, GameObject& object) {
                 continue;
             }
             std::string error;
-            if (AddComponentOfType(object, *required, error) == nullptr) {
+            if (!required->canCreate()) {
+                context_.Error(type->name() + " requires a " + required->name() +
+                               " on its object, which cannot be added (it is abstract or "
+                               "unregistered)");
+            } else if (AddComponentOfType(object, *required, error) == nullptr) {
                 context_.Error(error);
             }
         }
         std::string error;
-        Component* component = AddComponentOfType(object, *type, error);
+        Component* component = AddComponentOfType(object, *type, error, false);
         if (component == nullptr) {
             context_.Error(error);
             continue;

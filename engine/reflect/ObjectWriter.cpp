@@ -22,7 +22,9 @@ Json Floats(const float* values, int count) {
 
 void AssignIds(const GameObject& root, WriteContext& context) {
     if (context.ids.count(&root) == 0) {
-        context.ids.emplace(&root, "#" + std::to_string(context.ids.size()));
+        std::string id = "#";
+        id += std::to_string(context.ids.size());
+        context.ids.emplace(&root, std::move(id));
     }
     const Transform& t = root.transform();
     for (int i = 0; i < t.childCount(); ++i) {

@@ -1,5 +1,6 @@
 #include "game/analytics/RegisterTypes.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "game/analytics/AbstractAnalyticsImplementation.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/EngineAnalyticsImplementation.h"
@@ -7,6 +8,24 @@
 
 void RegisterAnalyticsTypes(engine::TypeRegistry& registry) {
     using namespace Brenvale::Analytics;
+    using EventType = AnalyticsManager::EventType;
+    using AdType = AnalyticsManager::AdType;
+    registry.RegisterEnum<EventType>("Brenvale::Analytics::AnalyticsManager::EventType",
+                                     {{"GameStart", EventType::GameStart},
+                                      {"GameOver", EventType::GameOver},
+                                      {"LevelStart", EventType::LevelStart},
+                                      {"LevelComplete", EventType::LevelComplete},
+                                      {"AdStart", EventType::AdStart},
+                                      {"AdClosed", EventType::AdClosed},
+                                      {"RewardComplete", EventType::RewardComplete},
+                                      {"TutorialStart", EventType::TutorialStart},
+                                      {"TutorialStep", EventType::TutorialStep},
+                                      {"TutorialComplete", EventType::TutorialComplete},
+                                      {"Custom", EventType::Custom}});
+    registry.RegisterEnum<AdType>("Brenvale::Analytics::AnalyticsManager::AdType",
+                                  {{"Banner", AdType::Banner},
+                                   {"Interstitial", AdType::Interstitial},
+                                   {"Rewarded", AdType::Rewarded}});
     registry.Register<AnalyticsManager>("Brenvale::Analytics::AnalyticsManager");
     registry.RegisterAbstract<AbstractAnalyticsImplementation>(
         "Brenvale::Analytics::AbstractAnalyticsImplementation");

@@ -1,6 +1,8 @@
 #pragma once
 // Registers every type of the analytics area with the data layer.
 
-#include "engine/reflect/TypeBuilder.h"
+namespace engine {
+class TypeRegistry;
+}
 
 void RegisterAnalyticsTypes(engine::TypeRegistry& registry);

@@ -318,7 +318,7 @@ TEST_P(AssetsBrokenContentTest, FailsWithFileAndPathAndTheGameGoesOn) {
     }
 
     const AsyncOperation fine = world().scenes().LoadSceneAsync("Fine");
-    StepFrames(1);
+    StepFrames(2);
     EXPECT_FALSE(fine.failed());
     EXPECT_TRUE(world().scenes().IsLoaded("Fine"));
     EXPECT_EQ(datatest::Record(),

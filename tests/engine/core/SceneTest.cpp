@@ -64,8 +64,12 @@ TEST_F(SceneTest, LoadTakesEffectNextFrameAndNotifiesBeforeStart) {
     StepFrames(1);
     EXPECT_TRUE(op.isDone());
     EXPECT_EQ(trace, (std::vector<std::string>{"b.Awake", "b.OnEnable", "a.Awake", "a.OnEnable",
-                                               "sceneLoaded Level", "b.Start", "a.Start"}))
+                                               "sceneLoaded Level"}))
         << "all objects exist before any Awake; lower execution orders first";
+    StepFrames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"b.Awake", "b.OnEnable", "a.Awake", "a.OnEnable",
+                                               "sceneLoaded Level", "b.Start", "a.Start"}))
+        << "Start comes in the frame after the load";
 }
 
 TEST_F(SceneTest, UnloadRunsDisableAndDestroyAndUnknownUnloadThrows) {

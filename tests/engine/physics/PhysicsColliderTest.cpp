@@ -85,6 +85,16 @@ TEST_F(PhysicsColliderTest, GeometryChangesTakeEffect) {
     EXPECT_NEAR(crate.transform().position().y, 3.0f, 0.03f);
 }
 
+TEST_F(PhysicsColliderTest, MovingAStaticColliderWakesWhatSleepsOnIt) {
+    GameObject& platform = Ground("Platform");
+    GameObject& crate = BoxBody("Crate", Vector3(0, 0.5f, 0));
+    Steps(200);
+    ASSERT_TRUE(BodyOf(crate).IsSleeping());
+    platform.transform().SetPosition(platform.transform().position() + Vector3(0, -2, 0));
+    Steps(50);
+    EXPECT_NEAR(crate.transform().position().y, -1.5f, 0.03f);
+}
+
 TEST_F(PhysicsColliderTest, CapsuleLiesAlongItsDirection) {
     struct Case {
         int direction;

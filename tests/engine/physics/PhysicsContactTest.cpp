@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -64,6 +67,25 @@ TEST_F(PhysicsContactTest, MessagesReachTheBodyObjectAndTheChildColliderObject) 
     Steps(50);
     EXPECT_EQ(cartLog.Count(false), 1);
     EXPECT_EQ(wheelLog.Count(false), 1);
+}
+
+TEST_F(PhysicsContactTest, EachChildColliderOfABodyMakesItsOwnContact) {
+    GameObject& ground = Ground();
+    ContactRecorder& groundLog = ground.AddComponent<ContactRecorder>();
+    GameObject& cart = Make("Cart");
+    cart.transform().SetPosition(Vector3(0, 1.0f, 0));
+    Rigidbody& body = cart.AddComponent<Rigidbody>();
+    for (float x : {-1.0f, 1.0f}) {
+        GameObject& wheel = Make(x < 0 ? "Left" : "Right", &cart.transform());
+        wheel.transform().SetLocalPosition(Vector3(x, 0, 0));
+        wheel.AddComponent<SphereCollider>();
+    }
+    Steps(50);
+    ASSERT_EQ(groundLog.entries.size(), 2u);
+    std::vector<std::string> names{groundLog.entries[0].other, groundLog.entries[1].other};
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Left", "Right"}));
+    EXPECT_EQ(groundLog.entries[0].otherBody, &body);
 }
 
 TEST_F(PhysicsContactTest, TriggerReportsEntriesToBothSidesAndDoesNotBlock) {

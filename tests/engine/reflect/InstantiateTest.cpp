@@ -130,7 +130,7 @@ TEST_P(ReflectInstantiatePlacementTest, PlacesTheCopy) {
             EXPECT_LT(Vector3::Distance(copy->transform().position(), at), 1e-5f);
             break;
         case PlacementCase::WorldUnderParent:
-            copy = &Instantiate(prototype, at, facing, &parent.transform());
+            copy = &Instantiate(prototype, &parent.transform(), at, facing);
             EXPECT_EQ(copy->transform().parent(), &parent.transform());
             EXPECT_LT(Vector3::Distance(copy->transform().position(), at), 1e-4f);
             EXPECT_NEAR(copy->transform().eulerAngles().y, 30.0f, 1e-3f);
