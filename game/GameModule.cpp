@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/analytics/RegisterTypes.h"
+#include "game/common_tools/RegisterTypes.h"
 #include "game/common_tools/physics/RegisterTypes.h"
 #include "game/game_flow/scenes/RegisterTypes.h"
 #include "game/race/controls/RegisterTypes.h"
@@ -13,6 +14,7 @@ namespace game {
 
 void RegisterGameModule(engine::TypeRegistry& registry) {
     RegisterSharedAssetsTypes(registry);
+    Brenvale::CommonTools::RegisterCommonToolsTypes(registry);
     Brenvale::Physics::RegisterCommonToolsPhysicsTypes(registry);
     RegisterRaceControlsTypes(registry);
     RegisterRaceObstaclesTypes(registry);

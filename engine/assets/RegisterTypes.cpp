@@ -7,7 +7,9 @@
 namespace engine {
 
 namespace {
-void ReflectAsset(TypeBuilder<Asset>& type) { type.Base<Object>(); }
+void ReflectAsset(TypeBuilder<Asset>& type) {
+    type.Base<Object>();
+}
 }  // namespace
 
 void RegisterAssetsTypes(TypeRegistry& registry) {

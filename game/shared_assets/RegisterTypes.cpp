@@ -40,6 +40,7 @@
 #include "game/shared_assets/references/Vector3Reference.h"
 #include "game/shared_assets/references/Vector3RuntimeSetReference.h"
 #include "game/shared_assets/registerers/TransformRegisterer.h"
+#include "game/shared_assets/registerers/VariableRegisterer.h"
 #include "game/shared_assets/runtime_sets/BaseRuntimeSet.h"
 #include "game/shared_assets/runtime_sets/RuntimeSet.h"
 #include "game/shared_assets/runtime_sets/RuntimeSetReseter.h"
@@ -73,92 +74,16 @@ namespace {
 
 using namespace Brenvale::SharedAssets;
 
-// Abstract bases first, so that every concrete type finds its bases registered.
+// The abstract bases data may name; template bases are described through their subclasses.
 void RegisterBases(engine::TypeRegistry& registry) {
-    registry.RegisterAbstract<Variables::AbstractVariable>(
-        "Brenvale::SharedAssets::Variables::AbstractVariable");
-    registry.RegisterAbstract<Variables::GenericVariable<bool>>(
-        "Brenvale::SharedAssets::Variables::GenericVariable<bool>");
-    registry.RegisterAbstract<Variables::GenericVariable<float>>(
-        "Brenvale::SharedAssets::Variables::GenericVariable<float>");
-    registry.RegisterAbstract<Variables::GenericVariable<int>>(
-        "Brenvale::SharedAssets::Variables::GenericVariable<int>");
-    registry.RegisterAbstract<Variables::GenericVariable<engine::Ref<engine::GameObject>>>(
-        "Brenvale::SharedAssets::Variables::GenericVariable<engine::Ref<engine::GameObject>>");
-    registry.RegisterAbstract<Variables::GenericVariable<engine::Quaternion>>(
-        "Brenvale::SharedAssets::Variables::GenericVariable<engine::Quaternion>");
-    registry.RegisterAbstract<Variables::GenericVariable<std::optional<std::string>>>(
-        "Brenvale::SharedAssets::Variables::GenericVariable<std::optional<std::string>>");
-    registry.RegisterAbstract<Variables::GenericVariable<engine::Ref<engine::Transform>>>(
-        "Brenvale::SharedAssets::Variables::GenericVariable<engine::Ref<engine::Transform>>");
-    registry.RegisterAbstract<Variables::GenericVariable<engine::Vector2>>(
-        "Brenvale::SharedAssets::Variables::GenericVariable<engine::Vector2>");
-    registry.RegisterAbstract<Variables::GenericVariable<engine::Vector3>>(
-        "Brenvale::SharedAssets::Variables::GenericVariable<engine::Vector3>");
     registry.RegisterAbstract<References::ScriptableReference>(
         "Brenvale::SharedAssets::References::ScriptableReference");
     registry.RegisterAbstract<References::ScriptableRuntimeSetReference>(
         "Brenvale::SharedAssets::References::ScriptableRuntimeSetReference");
-    registry.RegisterAbstract<GameEvents::GameEvent<bool>>(
-        "Brenvale::SharedAssets::GameEvents::GameEvent<bool>");
-    registry.RegisterAbstract<GameEvents::GameEvent<float>>(
-        "Brenvale::SharedAssets::GameEvents::GameEvent<float>");
-    registry.RegisterAbstract<GameEvents::GameEvent<engine::Ref<engine::GameObject>>>(
-        "Brenvale::SharedAssets::GameEvents::GameEvent<engine::Ref<engine::GameObject>>");
-    registry.RegisterAbstract<GameEvents::GameEvent<int>>(
-        "Brenvale::SharedAssets::GameEvents::GameEvent<int>");
-    registry.RegisterAbstract<GameEvents::GameEvent<engine::Quaternion>>(
-        "Brenvale::SharedAssets::GameEvents::GameEvent<engine::Quaternion>");
-    registry.RegisterAbstract<GameEvents::GameEvent<std::optional<std::string>>>(
-        "Brenvale::SharedAssets::GameEvents::GameEvent<std::optional<std::string>>");
-    registry.RegisterAbstract<GameEvents::GameEvent<engine::Ref<engine::Transform>>>(
-        "Brenvale::SharedAssets::GameEvents::GameEvent<engine::Ref<engine::Transform>>");
-    registry.RegisterAbstract<GameEvents::GameEvent<engine::Vector2>>(
-        "Brenvale::SharedAssets::GameEvents::GameEvent<engine::Vector2>");
-    registry.RegisterAbstract<GameEvents::GameEvent<engine::Vector3>>(
-        "Brenvale::SharedAssets::GameEvents::GameEvent<engine::Vector3>");
-    registry.RegisterAbstract<GameEvents::GameEventListener<bool>>(
-        "Brenvale::SharedAssets::GameEvents::GameEventListener<bool>");
-    registry.RegisterAbstract<GameEvents::GameEventListener<float>>(
-        "Brenvale::SharedAssets::GameEvents::GameEventListener<float>");
-    registry.RegisterAbstract<GameEvents::GameEventListener<engine::Ref<engine::GameObject>>>(
-        "Brenvale::SharedAssets::GameEvents::GameEventListener<engine::Ref<engine::GameObject>>");
-    registry.RegisterAbstract<GameEvents::GameEventListener<int>>(
-        "Brenvale::SharedAssets::GameEvents::GameEventListener<int>");
-    registry.RegisterAbstract<GameEvents::GameEventListener<engine::Quaternion>>(
-        "Brenvale::SharedAssets::GameEvents::GameEventListener<engine::Quaternion>");
-    registry.RegisterAbstract<GameEvents::GameEventListener<std::optional<std::string>>>(
-        "Brenvale::SharedAssets::GameEvents::GameEventListener<std::optional<std::string>>");
-    registry.RegisterAbstract<GameEvents::GameEventListener<engine::Ref<engine::Transform>>>(
-        "Brenvale::SharedAssets::GameEvents::GameEventListener<engine::Ref<engine::Transform>>");
-    registry.RegisterAbstract<GameEvents::GameEventListener<engine::Vector2>>(
-        "Brenvale::SharedAssets::GameEvents::GameEventListener<engine::Vector2>");
-    registry.RegisterAbstract<GameEvents::GameEventListener<engine::Vector3>>(
-        "Brenvale::SharedAssets::GameEvents::GameEventListener<engine::Vector3>");
     registry.RegisterAbstract<GameEvents::AbstractGameEventRaiser>(
         "Brenvale::SharedAssets::GameEvents::AbstractGameEventRaiser");
     registry.RegisterAbstract<RuntimeSets::BaseRuntimeSet>(
         "Brenvale::SharedAssets::RuntimeSets::BaseRuntimeSet");
-    registry.RegisterAbstract<RuntimeSets::RuntimeSet<engine::Ref<engine::GameObject>>>(
-        "Brenvale::SharedAssets::RuntimeSets::RuntimeSet<engine::Ref<engine::GameObject>>");
-    registry.RegisterAbstract<RuntimeSets::RuntimeSet<std::optional<std::string>>>(
-        "Brenvale::SharedAssets::RuntimeSets::RuntimeSet<std::optional<std::string>>");
-    registry.RegisterAbstract<RuntimeSets::RuntimeSet<engine::Ref<engine::Transform>>>(
-        "Brenvale::SharedAssets::RuntimeSets::RuntimeSet<engine::Ref<engine::Transform>>");
-    registry.RegisterAbstract<RuntimeSets::RuntimeSet<engine::Vector2>>(
-        "Brenvale::SharedAssets::RuntimeSets::RuntimeSet<engine::Vector2>");
-    registry.RegisterAbstract<RuntimeSets::RuntimeSet<engine::Vector3>>(
-        "Brenvale::SharedAssets::RuntimeSets::RuntimeSet<engine::Vector3>");
-    registry.RegisterAbstract<RuntimeSets::RuntimeSetReseter<engine::Ref<engine::GameObject>>>(
-        "Brenvale::SharedAssets::RuntimeSets::RuntimeSetReseter<engine::Ref<engine::GameObject>>");
-    registry.RegisterAbstract<RuntimeSets::RuntimeSetReseter<std::optional<std::string>>>(
-        "Brenvale::SharedAssets::RuntimeSets::RuntimeSetReseter<std::optional<std::string>>");
-    registry.RegisterAbstract<RuntimeSets::RuntimeSetReseter<engine::Ref<engine::Transform>>>(
-        "Brenvale::SharedAssets::RuntimeSets::RuntimeSetReseter<engine::Ref<engine::Transform>>");
-    registry.RegisterAbstract<RuntimeSets::RuntimeSetReseter<engine::Vector2>>(
-        "Brenvale::SharedAssets::RuntimeSets::RuntimeSetReseter<engine::Vector2>");
-    registry.RegisterAbstract<RuntimeSets::RuntimeSetReseter<engine::Vector3>>(
-        "Brenvale::SharedAssets::RuntimeSets::RuntimeSetReseter<engine::Vector3>");
 }
 
 }  // namespace
@@ -166,7 +91,9 @@ void RegisterBases(engine::TypeRegistry& registry) {
 void RegisterSharedAssetsTypes(engine::TypeRegistry& registry) {
     RegisterBases(registry);
 
-    // Variables
+    // Variables. AbstractVariable is a plain class: an asset of it has no value to write.
+    registry.Register<Variables::AbstractVariable>(
+        "Brenvale::SharedAssets::Variables::AbstractVariable");
     registry.Register<Variables::BoolVariable>("Brenvale::SharedAssets::Variables::BoolVariable");
     registry.Register<Variables::FloatVariable>("Brenvale::SharedAssets::Variables::FloatVariable");
     registry.Register<Variables::RangeVariable>("Brenvale::SharedAssets::Variables::RangeVariable");
@@ -216,6 +143,8 @@ void RegisterSharedAssetsTypes(engine::TypeRegistry& registry) {
         "Runtime::Scripts::Observers::VariableObserver");
     registry.Register<Registerers::TransformRegisterer>(
         "Brenvale::SharedAssets::Registerers::TransformRegisterer");
+    registry.Register<Registerers::VariableRegisterer>(
+        "Brenvale::SharedAssets::Registerers::VariableRegisterer");
     registry.Register<Tools::ValueOverwritter>("Brenvale::SharedAssets::Tools::ValueOverwritter");
 
     // Events, listeners and raisers

@@ -2,6 +2,9 @@
 // Small exact operations on engine values that gameplay and the UI call every frame or when
 // they rebuild their children.
 
+#include <type_traits>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 
@@ -35,6 +38,22 @@ public:
     // Destroys at once the children at `index` and after, last first; the earlier ones stay in
     // their order. A negative index counts as 0.
     static void ClearChildrenFrom(engine::Transform& transform, int index);
+
+    // Adds to `destination` a component of the source's most derived type and copies the
+    // source's public fields (its own and inherited ones) onto it. The copy is shallow: a field
+    // that refers to an object makes the copy refer to the same object. The type must be known
+    // to the current world's data layer; otherwise an error is logged and nothing is added.
+    // Null when nothing was added.
+    template <typename T>
+    static T* AddComponentFrom(engine::GameObject& destination, const T& source) {
+        static_assert(std::is_base_of_v<engine::Component, T>,
+                      "AddComponentFrom copies components");
+        return dynamic_cast<T*>(AddComponentCopy(destination, source));
+    }
+
+private:
+    static engine::Component* AddComponentCopy(engine::GameObject& destination,
+                                               const engine::Component& source);
 };
 
 }  // namespace Brenvale::CommonTools::Extensions

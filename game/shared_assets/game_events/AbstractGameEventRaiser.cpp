@@ -7,17 +7,21 @@ namespace Brenvale::SharedAssets::GameEvents {
 
 void AbstractGameEventRaiser::Reflect(engine::TypeBuilder<AbstractGameEventRaiser>& type) {
     type.Base<engine::Component>()
-        .Field("raiseOnAwake", &AbstractGameEventRaiser::raiseOnAwake)
-        .Field("raiseOnStart", &AbstractGameEventRaiser::raiseOnStart)
-        .Field("raiseOnInterval", &AbstractGameEventRaiser::raiseOnInterval)
-        .Field("raiseInterval", &AbstractGameEventRaiser::raiseInterval)
-        .Field("autoStartInterval", &AbstractGameEventRaiser::autoStartInterval)
-        .Field("delayRaising", &AbstractGameEventRaiser::delayRaising)
-        .Field("raiseDelay", &AbstractGameEventRaiser::raiseDelay)
-        .Field("raiseAfterThreshold", &AbstractGameEventRaiser::raiseAfterThreshold)
-        .Field("counterRaiseThreshold", &AbstractGameEventRaiser::counterRaiseThreshold)
-        .Field("scaledTime", &AbstractGameEventRaiser::scaledTime)
-        .Field("raiseOnce", &AbstractGameEventRaiser::raiseOnce)
+        .Field("raiseOnAwake", &AbstractGameEventRaiser::raiseOnAwake, engine::Access::Private)
+        .Field("raiseOnStart", &AbstractGameEventRaiser::raiseOnStart, engine::Access::Private)
+        .Field("raiseOnInterval", &AbstractGameEventRaiser::raiseOnInterval,
+               engine::Access::Private)
+        .Field("raiseInterval", &AbstractGameEventRaiser::raiseInterval, engine::Access::Private)
+        .Field("autoStartInterval", &AbstractGameEventRaiser::autoStartInterval,
+               engine::Access::Private)
+        .Field("delayRaising", &AbstractGameEventRaiser::delayRaising, engine::Access::Private)
+        .Field("raiseDelay", &AbstractGameEventRaiser::raiseDelay, engine::Access::Private)
+        .Field("raiseAfterThreshold", &AbstractGameEventRaiser::raiseAfterThreshold,
+               engine::Access::Private)
+        .Field("counterRaiseThreshold", &AbstractGameEventRaiser::counterRaiseThreshold,
+               engine::Access::Private)
+        .Field("scaledTime", &AbstractGameEventRaiser::scaledTime, engine::Access::Private)
+        .Field("raiseOnce", &AbstractGameEventRaiser::raiseOnce, engine::Access::Private)
         .Method("RaiseEvent", &AbstractGameEventRaiser::RaiseEvent)
         .Method("IncrementCounter", &AbstractGameEventRaiser::IncrementCounter)
         .Method("StartInterval", &AbstractGameEventRaiser::StartInterval)

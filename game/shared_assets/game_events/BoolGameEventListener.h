@@ -21,7 +21,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<BoolGameEventListener>& type) {
         type.Base<GameEventListener<bool>>()
-            .Field("gameEvent", &BoolGameEventListener::gameEvent)
+            .Field("gameEvent", &BoolGameEventListener::gameEvent, engine::Access::Private)
             .Field("response", &BoolGameEventListener::response)
             .Method("OnEventRaised", &BoolGameEventListener::OnEventRaised);
     }

@@ -21,7 +21,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<FloatGameEventListener>& type) {
         type.Base<GameEventListener<float>>()
-            .Field("gameEvent", &FloatGameEventListener::gameEvent)
+            .Field("gameEvent", &FloatGameEventListener::gameEvent, engine::Access::Private)
             .Field("response", &FloatGameEventListener::response)
             .Method("OnEventRaised", &FloatGameEventListener::OnEventRaised);
     }

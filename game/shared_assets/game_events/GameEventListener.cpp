@@ -6,7 +6,7 @@ namespace Brenvale::SharedAssets::GameEvents {
 
 void GameEventListener<>::Reflect(engine::TypeBuilder<GameEventListener>& type) {
     type.Base<engine::Component>()
-        .Field("gameEvent", &GameEventListener::gameEvent)
+        .Field("gameEvent", &GameEventListener::gameEvent, engine::Access::Private)
         .Field("response", &GameEventListener::response)
         .Method("OnEventRaised", &GameEventListener::OnEventRaised);
 }

@@ -19,8 +19,8 @@ public:
 
     static void Reflect(engine::TypeBuilder<GameEventRaiser>& type) {
         type.template Base<AbstractGameEventRaiser>()
-            .Field("gameEvent", &GameEventRaiser::gameEvent)
-            .Field("param", &GameEventRaiser::param);
+            .Field("gameEvent", &GameEventRaiser::gameEvent, engine::Access::Private)
+            .Field("param", &GameEventRaiser::param, engine::Access::Private);
     }
 
 protected:

@@ -20,7 +20,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<IntGameEventListener>& type) {
         type.Base<GameEventListener<int>>()
-            .Field("gameEvent", &IntGameEventListener::gameEvent)
+            .Field("gameEvent", &IntGameEventListener::gameEvent, engine::Access::Private)
             .Field("response", &IntGameEventListener::response)
             .Method("OnEventRaised", &IntGameEventListener::OnEventRaised);
     }

@@ -21,7 +21,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<QuaternionGameEventListener>& type) {
         type.Base<GameEventListener<engine::Quaternion>>()
-            .Field("gameEvent", &QuaternionGameEventListener::gameEvent)
+            .Field("gameEvent", &QuaternionGameEventListener::gameEvent, engine::Access::Private)
             .Field("response", &QuaternionGameEventListener::response)
             .Method("OnEventRaised", &QuaternionGameEventListener::OnEventRaised);
     }

@@ -21,7 +21,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<SceneObjectGameEventListener>& type) {
         type.Base<GameEventListener<engine::Ref<engine::GameObject>>>()
-            .Field("gameEvent", &SceneObjectGameEventListener::gameEvent)
+            .Field("gameEvent", &SceneObjectGameEventListener::gameEvent, engine::Access::Private)
             .Field("response", &SceneObjectGameEventListener::response)
             .Method("OnEventRaised", &SceneObjectGameEventListener::OnEventRaised);
     }

@@ -21,7 +21,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<StringGameEventListener>& type) {
         type.Base<GameEventListener<std::optional<std::string>>>()
-            .Field("gameEvent", &StringGameEventListener::gameEvent)
+            .Field("gameEvent", &StringGameEventListener::gameEvent, engine::Access::Private)
             .Field("response", &StringGameEventListener::response)
             .Method("OnEventRaised", &StringGameEventListener::OnEventRaised);
     }

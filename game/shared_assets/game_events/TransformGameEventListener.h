@@ -21,7 +21,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<TransformGameEventListener>& type) {
         type.Base<GameEventListener<engine::Ref<engine::Transform>>>()
-            .Field("gameEvent", &TransformGameEventListener::gameEvent)
+            .Field("gameEvent", &TransformGameEventListener::gameEvent, engine::Access::Private)
             .Field("response", &TransformGameEventListener::response)
             .Method("OnEventRaised", &TransformGameEventListener::OnEventRaised);
     }

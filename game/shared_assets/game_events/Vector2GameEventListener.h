@@ -21,7 +21,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<Vector2GameEventListener>& type) {
         type.Base<GameEventListener<engine::Vector2>>()
-            .Field("gameEvent", &Vector2GameEventListener::gameEvent)
+            .Field("gameEvent", &Vector2GameEventListener::gameEvent, engine::Access::Private)
             .Field("response", &Vector2GameEventListener::response)
             .Method("OnEventRaised", &Vector2GameEventListener::OnEventRaised);
     }

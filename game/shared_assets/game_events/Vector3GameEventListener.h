@@ -21,7 +21,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<Vector3GameEventListener>& type) {
         type.Base<GameEventListener<engine::Vector3>>()
-            .Field("gameEvent", &Vector3GameEventListener::gameEvent)
+            .Field("gameEvent", &Vector3GameEventListener::gameEvent, engine::Access::Private)
             .Field("response", &Vector3GameEventListener::response)
             .Method("OnEventRaised", &Vector3GameEventListener::OnEventRaised);
     }

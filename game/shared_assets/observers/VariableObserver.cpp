@@ -4,7 +4,7 @@ namespace Runtime::Scripts::Observers {
 
 void VariableObserver::Reflect(engine::TypeBuilder<VariableObserver>& type) {
     type.Base<engine::Component>()
-        .Field("variable", &VariableObserver::variable)
+        .Field("variable", &VariableObserver::variable, engine::Access::Private)
         .Field("ValueChanged", &VariableObserver::ValueChanged);
 }
 

@@ -46,7 +46,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<BoolReference>& type) {
         type.Base<ScriptableReference>()
-            .Field("useConstant", &BoolReference::useConstant)
+            .Field("useConstant", &BoolReference::useConstant, engine::Access::Private)
             .Field("Constant", &BoolReference::Constant)
             .Field("Reference", &BoolReference::Reference);
     }

@@ -50,7 +50,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<FloatReference>& type) {
         type.Base<ScriptableReference>()
-            .Field("useConstant", &FloatReference::useConstant)
+            .Field("useConstant", &FloatReference::useConstant, engine::Access::Private)
             .Field("Constant", &FloatReference::Constant)
             .Field("Reference", &FloatReference::Reference);
     }

@@ -52,7 +52,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<IntReference>& type) {
         type.Base<ScriptableReference>()
-            .Field("useConstant", &IntReference::useConstant)
+            .Field("useConstant", &IntReference::useConstant, engine::Access::Private)
             .Field("Constant", &IntReference::Constant)
             .Field("Reference", &IntReference::Reference);
     }

@@ -38,7 +38,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<QuaternionReference>& type) {
         type.Base<ScriptableReference>()
-            .Field("useConstant", &QuaternionReference::useConstant)
+            .Field("useConstant", &QuaternionReference::useConstant, engine::Access::Private)
             .Field("Constant", &QuaternionReference::Constant)
             .Field("Reference", &QuaternionReference::Reference);
     }

@@ -38,7 +38,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<SceneObjectReference>& type) {
         type.Base<ScriptableReference>()
-            .Field("useConstant", &SceneObjectReference::useConstant)
+            .Field("useConstant", &SceneObjectReference::useConstant, engine::Access::Private)
             .Field("Constant", &SceneObjectReference::Constant)
             .Field("Reference", &SceneObjectReference::Reference);
     }

@@ -36,13 +36,20 @@ public:
 
     static void Reflect(engine::TypeBuilder<SceneObjectRuntimeSetReference>& type) {
         type.Base<ScriptableRuntimeSetReference>()
-            .Field("useConstant", &SceneObjectRuntimeSetReference::useConstant)
-            .Field("Constant", &SceneObjectRuntimeSetReference::Constant)
-            .Field("Reference", &SceneObjectRuntimeSetReference::Reference);
+            .Field("useConstant", &SceneObjectRuntimeSetReference::useConstant,
+                   engine::Access::Private)
+            .Field("Constant", &SceneObjectRuntimeSetReference::storedConstant_)
+            .Field("Reference", &SceneObjectRuntimeSetReference::Reference)
+            .AfterLoad(+[](SceneObjectRuntimeSetReference& reference) {
+                reference.Constant = std::make_shared<List>(std::move(reference.storedConstant_));
+                reference.storedConstant_.clear();
+            });
     }
 
 private:
     bool useConstant = true;
+    // The constant list as data gives it; it becomes Constant once loaded.
+    List storedConstant_;
 
 public:
     std::shared_ptr<List> Constant;

@@ -39,7 +39,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<StringReference>& type) {
         type.Base<ScriptableReference>()
-            .Field("useConstant", &StringReference::useConstant)
+            .Field("useConstant", &StringReference::useConstant, engine::Access::Private)
             .Field("Constant", &StringReference::Constant)
             .Field("Reference", &StringReference::Reference);
     }

@@ -38,7 +38,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<TransformReference>& type) {
         type.Base<ScriptableReference>()
-            .Field("useConstant", &TransformReference::useConstant)
+            .Field("useConstant", &TransformReference::useConstant, engine::Access::Private)
             .Field("Constant", &TransformReference::Constant)
             .Field("Reference", &TransformReference::Reference);
     }

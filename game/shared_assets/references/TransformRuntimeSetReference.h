@@ -36,13 +36,20 @@ public:
 
     static void Reflect(engine::TypeBuilder<TransformRuntimeSetReference>& type) {
         type.Base<ScriptableRuntimeSetReference>()
-            .Field("useConstant", &TransformRuntimeSetReference::useConstant)
-            .Field("Constant", &TransformRuntimeSetReference::Constant)
-            .Field("Reference", &TransformRuntimeSetReference::Reference);
+            .Field("useConstant", &TransformRuntimeSetReference::useConstant,
+                   engine::Access::Private)
+            .Field("Constant", &TransformRuntimeSetReference::storedConstant_)
+            .Field("Reference", &TransformRuntimeSetReference::Reference)
+            .AfterLoad(+[](TransformRuntimeSetReference& reference) {
+                reference.Constant = std::make_shared<List>(std::move(reference.storedConstant_));
+                reference.storedConstant_.clear();
+            });
     }
 
 private:
     bool useConstant = true;
+    // The constant list as data gives it; it becomes Constant once loaded.
+    List storedConstant_;
 
 public:
     std::shared_ptr<List> Constant;

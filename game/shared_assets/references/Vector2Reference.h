@@ -37,7 +37,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<Vector2Reference>& type) {
         type.Base<ScriptableReference>()
-            .Field("useConstant", &Vector2Reference::useConstant)
+            .Field("useConstant", &Vector2Reference::useConstant, engine::Access::Private)
             .Field("Constant", &Vector2Reference::Constant)
             .Field("Reference", &Vector2Reference::Reference);
     }

@@ -35,13 +35,19 @@ public:
 
     static void Reflect(engine::TypeBuilder<Vector2RuntimeSetReference>& type) {
         type.Base<ScriptableRuntimeSetReference>()
-            .Field("useConstant", &Vector2RuntimeSetReference::useConstant)
-            .Field("Constant", &Vector2RuntimeSetReference::Constant)
-            .Field("Reference", &Vector2RuntimeSetReference::Reference);
+            .Field("useConstant", &Vector2RuntimeSetReference::useConstant, engine::Access::Private)
+            .Field("Constant", &Vector2RuntimeSetReference::storedConstant_)
+            .Field("Reference", &Vector2RuntimeSetReference::Reference)
+            .AfterLoad(+[](Vector2RuntimeSetReference& reference) {
+                reference.Constant = std::make_shared<List>(std::move(reference.storedConstant_));
+                reference.storedConstant_.clear();
+            });
     }
 
 private:
     bool useConstant = true;
+    // The constant list as data gives it; it becomes Constant once loaded.
+    List storedConstant_;
 
 public:
     std::shared_ptr<List> Constant;

@@ -37,7 +37,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<Vector3Reference>& type) {
         type.Base<ScriptableReference>()
-            .Field("useConstant", &Vector3Reference::useConstant)
+            .Field("useConstant", &Vector3Reference::useConstant, engine::Access::Private)
             .Field("Constant", &Vector3Reference::Constant)
             .Field("Reference", &Vector3Reference::Reference);
     }

@@ -35,13 +35,19 @@ public:
 
     static void Reflect(engine::TypeBuilder<Vector3RuntimeSetReference>& type) {
         type.Base<ScriptableRuntimeSetReference>()
-            .Field("useConstant", &Vector3RuntimeSetReference::useConstant)
-            .Field("Constant", &Vector3RuntimeSetReference::Constant)
-            .Field("Reference", &Vector3RuntimeSetReference::Reference);
+            .Field("useConstant", &Vector3RuntimeSetReference::useConstant, engine::Access::Private)
+            .Field("Constant", &Vector3RuntimeSetReference::storedConstant_)
+            .Field("Reference", &Vector3RuntimeSetReference::Reference)
+            .AfterLoad(+[](Vector3RuntimeSetReference& reference) {
+                reference.Constant = std::make_shared<List>(std::move(reference.storedConstant_));
+                reference.storedConstant_.clear();
+            });
     }
 
 private:
     bool useConstant = true;
+    // The constant list as data gives it; it becomes Constant once loaded.
+    List storedConstant_;
 
 public:
     std::shared_ptr<List> Constant;

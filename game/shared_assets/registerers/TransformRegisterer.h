@@ -15,8 +15,8 @@ public:
     TransformRegisterer() = default;
 
     static void Reflect(engine::TypeBuilder<TransformRegisterer>& type) {
-        type.Base<engine::Component>().Field("transformVariable",
-                                             &TransformRegisterer::transformVariable);
+        type.Base<engine::Component>().Field(
+            "transformVariable", &TransformRegisterer::transformVariable, engine::Access::Private);
     }
 
 protected:

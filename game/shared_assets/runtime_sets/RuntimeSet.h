@@ -7,6 +7,7 @@
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Errors.h"
@@ -74,14 +75,22 @@ public:
         return items;
     }
 
+    // Data lists the initial members under "Items"; they become the live list once loaded.
     static void Reflect(engine::TypeBuilder<RuntimeSet>& type) {
-        type.template Base<BaseRuntimeSet>().Field("Items", &RuntimeSet::Items);
+        type.template Base<BaseRuntimeSet>()
+            .Field("Items", &RuntimeSet::storedItems_)
+            .AfterLoad(+[](RuntimeSet& set) {
+                *set.Items = std::move(set.storedItems_);
+                set.storedItems_.clear();
+            });
     }
 
 protected:
     RuntimeSet() = default;
 
 private:
+    List storedItems_;
+
     typename List::iterator Find(const T& element) {
         return std::find_if(Items->begin(), Items->end(),
                             [&](const T& entry) { return Element::Equal(entry, element); });

@@ -18,7 +18,8 @@ public:
     static constexpr int kExecutionOrder = -100;
 
     static void Reflect(engine::TypeBuilder<RuntimeSetReseter>& type) {
-        type.template Base<engine::Component>().Field("runtimeSet", &RuntimeSetReseter::runtimeSet);
+        type.template Base<engine::Component>().Field("runtimeSet", &RuntimeSetReseter::runtimeSet,
+                                                      engine::Access::Private);
     }
 
 protected:

@@ -1,5 +1,8 @@
 #include "game/shared_assets/runtime_sets/SetElement.h"
 
+#include <string>
+#include <typeinfo>
+
 namespace Brenvale::SharedAssets::RuntimeSets::detail {
 
 namespace {
@@ -11,7 +14,7 @@ std::string SetLabel(const engine::Object& set) {
 void ThrowCannotTake(const engine::Object& set, const UntypedValue& value,
                      const char* elementType) {
     throw engine::InvalidCastError(SetLabel(set) + " holds elements of type " + elementType +
-                                   " and cannot take " + DescribeUntyped(value) + ".");
+                                   " and cannot take " + engine::VariantKindName(value) + ".");
 }
 
 void ThrowAbsentVector(const engine::Object& set, const char* elementType) {

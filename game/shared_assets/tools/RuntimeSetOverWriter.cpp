@@ -4,10 +4,11 @@ namespace Brenvale::SharedAssets::Tools {
 
 void RuntimeSetOverWriter::Reflect(engine::TypeBuilder<RuntimeSetOverWriter>& type) {
     type.Base<engine::Component>()
-        .Field("runtimeSet", &RuntimeSetOverWriter::runtimeSet)
-        .Field("clear", &RuntimeSetOverWriter::clear)
-        .Field("overWriteWith", &RuntimeSetOverWriter::overWriteWith)
-        .Field("overWriteOnEnable", &RuntimeSetOverWriter::overWriteOnEnable)
+        .Field("runtimeSet", &RuntimeSetOverWriter::runtimeSet, engine::Access::Private)
+        .Field("clear", &RuntimeSetOverWriter::clear, engine::Access::Private)
+        .Field("overWriteWith", &RuntimeSetOverWriter::overWriteWith, engine::Access::Private)
+        .Field("overWriteOnEnable", &RuntimeSetOverWriter::overWriteOnEnable,
+               engine::Access::Private)
         .Method("OverWrite", &RuntimeSetOverWriter::OverWrite);
 }
 

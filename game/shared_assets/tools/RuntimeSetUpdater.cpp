@@ -7,10 +7,10 @@ namespace Brenvale::SharedAssets::Tools {
 
 void RuntimeSetUpdater::Reflect(engine::TypeBuilder<RuntimeSetUpdater>& type) {
     type.Base<engine::Component>()
-        .Field("runtimeSet", &RuntimeSetUpdater::runtimeSet)
-        .Field("target", &RuntimeSetUpdater::target)
-        .Field("updateOnEnabled", &RuntimeSetUpdater::updateOnEnabled)
-        .Field("updateOnDisable", &RuntimeSetUpdater::updateOnDisable)
+        .Field("runtimeSet", &RuntimeSetUpdater::runtimeSet, engine::Access::Private)
+        .Field("target", &RuntimeSetUpdater::target, engine::Access::Private)
+        .Field("updateOnEnabled", &RuntimeSetUpdater::updateOnEnabled, engine::Access::Private)
+        .Field("updateOnDisable", &RuntimeSetUpdater::updateOnDisable, engine::Access::Private)
         .Method("AddToRuntimeSet", &RuntimeSetUpdater::AddToRuntimeSet)
         .Method("RemoveFromRuntimeSet", &RuntimeSetUpdater::RemoveFromRuntimeSet);
 }

@@ -24,13 +24,13 @@ V* Exactly(const engine::Ref<engine::Asset>& asset) {
 
 void ValueOverwritter::Reflect(engine::TypeBuilder<ValueOverwritter>& type) {
     type.Base<engine::Component>()
-        .Field("valueToOverwrite", &ValueOverwritter::valueToOverwrite)
-        .Field("floatValue", &ValueOverwritter::floatValue)
-        .Field("intValue", &ValueOverwritter::intValue)
-        .Field("boolValue", &ValueOverwritter::boolValue)
-        .Field("vector3Value", &ValueOverwritter::vector3Value)
-        .Field("vector2Value", &ValueOverwritter::vector2Value)
-        .Field("stringValue", &ValueOverwritter::stringValue);
+        .Field("valueToOverwrite", &ValueOverwritter::valueToOverwrite, engine::Access::Private)
+        .Field("floatValue", &ValueOverwritter::floatValue, engine::Access::Private)
+        .Field("intValue", &ValueOverwritter::intValue, engine::Access::Private)
+        .Field("boolValue", &ValueOverwritter::boolValue, engine::Access::Private)
+        .Field("vector3Value", &ValueOverwritter::vector3Value, engine::Access::Private)
+        .Field("vector2Value", &ValueOverwritter::vector2Value, engine::Access::Private)
+        .Field("stringValue", &ValueOverwritter::stringValue, engine::Access::Private);
 }
 
 void ValueOverwritter::OnEnable() {

@@ -3,6 +3,7 @@
 // then notifies ValueChanged, without comparing with the old value.
 
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 
 #include "game/shared_assets/ValueTypeOf.h"
@@ -25,9 +26,13 @@ public:
 
     operator T() const { return value; }
 
+    const std::type_info* HeldValueType() const override {
+        return &typeid(typename ValueTypeOf<T>::type);
+    }
+
     static void Reflect(engine::TypeBuilder<GenericVariable>& type) {
         type.template Base<AbstractVariable>()
-            .Field("value", &GenericVariable::value)
+            .Field("value", &GenericVariable::value, engine::Access::Private)
             .Property("Value", &GenericVariable::Value, &GenericVariable::SetValue);
     }
 

@@ -13,6 +13,7 @@
 #include "game/shared_assets/game_events/raisers/GameEventRaiser.h"
 #include "game/shared_assets/observers/VariableObserver.h"
 #include "game/shared_assets/registerers/TransformRegisterer.h"
+#include "game/shared_assets/registerers/VariableRegisterer.h"
 #include "game/shared_assets/runtime_sets/RuntimeSetReseter.h"
 #include "game/shared_assets/tools/RuntimeSetOverWriter.h"
 #include "game/shared_assets/tools/RuntimeSetUpdater.h"
@@ -49,6 +50,8 @@ struct TestAccess {
     static constexpr auto observedVariable =
         &Runtime::Scripts::Observers::VariableObserver::variable;
     static constexpr auto transformVariable = &Registerers::TransformRegisterer::transformVariable;
+    static constexpr auto registererVariable = &Registerers::VariableRegisterer::variable;
+    static constexpr auto registererValue = &Registerers::VariableRegisterer::value;
 
     using Overwriter = Tools::ValueOverwritter;
     static constexpr auto valueToOverwrite = &Overwriter::valueToOverwrite;
