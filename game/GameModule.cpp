@@ -13,8 +13,8 @@
 namespace game {
 
 void RegisterGameModule(engine::TypeRegistry& registry) {
-    RegisterSharedAssetsTypes(registry);
     Brenvale::CommonTools::RegisterCommonToolsTypes(registry);
+    RegisterSharedAssetsTypes(registry);
     Brenvale::Physics::RegisterCommonToolsPhysicsTypes(registry);
     RegisterRaceControlsTypes(registry);
     RegisterRaceObstaclesTypes(registry);
