@@ -9,6 +9,9 @@
 #include "game/race/path/RegisterTypes.h"
 #include "game/race/road/RegisterTypes.h"
 #include "game/race/runner/RegisterTypes.h"
+#include "game/race/controls/RegisterTypes.h"
+#include "game/race/hazards/RegisterTypes.h"
+#include "game/race/obstacles/RegisterTypes.h"
 #include "game/shared_assets/RegisterTypes.h"
 
 namespace game {
@@ -17,6 +20,9 @@ void RegisterGameModule(engine::TypeRegistry& registry) {
     Brenvale::CommonTools::RegisterCommonToolsTypes(registry);
     RegisterSharedAssetsTypes(registry);
     Brenvale::Physics::RegisterCommonToolsPhysicsTypes(registry);
+    RegisterRaceControlsTypes(registry);
+    RegisterRaceObstaclesTypes(registry);
+    RegisterRaceHazardsTypes(registry);
     Brenvale::SceneManager::RegisterGameFlowScenesTypes(registry);
     RegisterAnalyticsTypes(registry);
     RegisterRaceRoadTypes(registry);
