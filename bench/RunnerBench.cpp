@@ -25,7 +25,7 @@ namespace {
 
 using engine::Vector3;
 
-constexpr int kRoadLayer = 2;
+constexpr int kRoadLayer = 6;
 constexpr float kStep = 0.02f;
 
 struct Field {

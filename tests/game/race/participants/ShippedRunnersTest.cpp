@@ -33,7 +33,7 @@ protected:
     // What a level scene holds for the runners: ground on the road layer and the spawner.
     PlayersSpawner& Level() {
         engine::Scene scene = BuildScene(R"({"objects": [
-          {"name": "Ground", "layer": 2, "transform": {"position": [0, -0.5, 100]},
+          {"name": "Ground", "layer": 6, "transform": {"position": [0, -0.5, 100]},
            "components": [{"type": "BoxCollider", "fields": {"size": [40, 1, 260]}}]},
           {"name": "Spawner", "transform": {"position": [0, 0, 6]},
            "components": [{"type": "PlayersSpawner", "fields": {

@@ -98,7 +98,7 @@ TEST_F(RaceRoadContentTest, HandMadeLevelsBuildRoadsWhoseSurfaceCarriesThePath) 
       {"id": "road", "name": "Road", "components": [{"type": "RoadGenerator", "fields": {
           "CurrentLevel": {"useConstant": false, "Reference": {"asset": "variables/CurrentLevel"}},
           "startingTileTemplate": {"template": "tiles/Start", "component": "RoadTile"},
-          "endingTileTemplate": {"template": "tiles/Straight", "component": "RoadTile"},
+          "endingTileTemplate": {"template": "tiles/End", "component": "RoadTile"},
           "predefinedLevels": [{"asset": "roads/Level01"}, {"asset": "roads/Level02"}],
           "RoadGenerated": {"asset": "events/RoadGenerated"}}}]},
       {"id": "path", "name": "RoadPath", "components": [
@@ -118,8 +118,8 @@ TEST_F(RaceRoadContentTest, HandMadeLevelsBuildRoadsWhoseSurfaceCarriesThePath) 
         std::vector<std::string> tiles;
     };
     const Case cases[] = {
-        {0, {"Start", "Straight", "SBend", "Straight", "Straight"}},
-        {1, {"Start", "Straight", "Ramp", "SBend", "Straight", "SBend", "Straight"}},
+        {0, {"Start", "Straight", "Pusher", "SBend", "Turnstile", "End"}},
+        {1, {"Start", "Straight", "Ramp", "Propeller", "SBend", "Spikes", "Pusher", "End"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

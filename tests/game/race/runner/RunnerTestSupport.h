@@ -30,7 +30,7 @@ struct CaseName {
 };
 
 // Layers of the shipped product settings.
-constexpr int kRoadLayer = 2;
+constexpr int kRoadLayer = 6;
 constexpr int kRunnerLayer = 3;
 
 class RunnerTest : public engine::testing::WorldTest {

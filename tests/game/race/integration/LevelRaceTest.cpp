@@ -1,0 +1,127 @@
+// The shipped levels raced from their scene files, with nobody at the controls: the road is built
+// at the first frame, welded into the road path, the field is spawned on it and started a moment
+// later, and every runner races to the finish line, which decides the race once.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/race/controls/Control.h"
+#include "tests/game/race/integration/LevelRace.h"
+
+namespace race_integration {
+namespace {
+
+struct LevelCase {
+    const char* scene;
+    // The road's tiles in road order; empty for a random road (then `randomLength` middle tiles
+    // drawn from `pool`).
+    std::vector<std::string> tiles;
+    int randomLength = 0;
+};
+
+const std::vector<std::string> kPool = {"Straight", "SBend",     "Ramp",  "Pusher",
+                                        "Turnstile", "Propeller", "Spikes"};
+
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << c.scene;
+}
+
+std::vector<std::string> TileNames(const RoadGenerator& road) {
+    std::vector<std::string> names;
+    for (const auto& tile : road.generatedRoad()) {
+        names.push_back(tile ? tile->gameObject().name() : "(gone)");
+    }
+    return names;
+}
+
+int CountOf(const std::vector<std::string>& names, const std::string& name) {
+    return static_cast<int>(std::count(names.begin(), names.end(), name));
+}
+
+class RaceIntegrationLevelTest : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(RaceIntegrationLevelTest, RacesFromStartToFinishWithNobodyAtTheControls) {
+    const LevelCase& c = GetParam();
+    LevelRace race(c.scene);
+
+    // The first frame builds the road and the path and spawns the field; nobody runs yet.
+    race.Step(2);
+    ASSERT_FALSE(race.loadFailed());
+    ASSERT_NE(race.Road(), nullptr);
+    const std::vector<std::string> tiles = TileNames(*race.Road());
+    if (c.randomLength == 0) {
+        EXPECT_EQ(tiles, c.tiles);
+    } else {
+        ASSERT_EQ(tiles.size(), static_cast<std::size_t>(c.randomLength + 2));
+        EXPECT_EQ(tiles.front(), "Start");
+        EXPECT_EQ(tiles.back(), "End");
+        for (std::size_t i = 1; i + 1 < tiles.size(); ++i) {
+            EXPECT_EQ(CountOf(kPool, tiles[i]), 1) << tiles[i] << " is no pool tile";
+        }
+    }
+    // Every obstacle of the road follows its control; none of the trial copies of a random
+    // road stayed linked.
+    EXPECT_EQ(race.assets().Load<Control>("controls/Blue")->LinkedObstacleCount(),
+              CountOf(tiles, "Pusher"));
+    EXPECT_EQ(race.assets().Load<Control>("controls/Red")->LinkedObstacleCount(),
+              CountOf(tiles, "Turnstile") + CountOf(tiles, "Propeller"));
+
+    EXPECT_EQ(race.Heard("RoadRequested"), 1);
+    EXPECT_EQ(race.Heard("PathGenerated"), 1);
+    EXPECT_EQ(race.Heard("RaceStarted"), 0);
+    const std::vector<engine::GameObject*> field = race.Runners();
+    ASSERT_EQ(field.size(), 7u);
+    EXPECT_TRUE(field.front()->CompareTag("Player"));
+    for (engine::GameObject* runner : field) {
+        EXPECT_FALSE(runner->GetComponent<PathFollower>()->Following()) << runner->name();
+    }
+
+    // The race starts a moment later and every runner makes headway.
+    ASSERT_TRUE(race.StepUntil([&] { return race.Heard("RaceStarted") == 1; }, 3.0f));
+    EXPECT_GE(race.FirstHeard("RaceStarted") - race.FirstHeard("PathGenerated"), 30)
+        << "the field gets a moment to settle";
+    race.StepSeconds(1.0f);
+    std::vector<float> earlier;
+    for (engine::GameObject* runner : field) {
+        earlier.push_back(runner->GetComponent<PathFollower>()->NormalizePathPosition());
+    }
+    race.StepSeconds(4.0f);
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const PathFollower& follower = *field[i]->GetComponent<PathFollower>();
+        EXPECT_TRUE(follower.Following()) << i;
+        EXPECT_GT(follower.NormalizePathPosition(), earlier[i] + 0.05f) << "runner " << i;
+    }
+
+    // The first runner through the line decides the race, once.
+    ASSERT_TRUE(race.RunUntilFinish(120.0f)) << "nobody finished within 120 s";
+    EXPECT_LT(race.seconds(), 60.0f) << "a race takes well under a minute";
+    race.StepSeconds(2.0f);  // others come through the line too
+    EXPECT_EQ(race.Heard("FinishLineCrossed"), 1);
+    EXPECT_EQ(race.Heard("PlayerWon") + race.Heard("PlayerLost"), 1);
+    const long crossed = race.FirstHeard("FinishLineCrossed");
+    EXPECT_EQ(std::max(race.FirstHeard("PlayerWon"), race.FirstHeard("PlayerLost")), crossed);
+
+    // Left alone, nobody falls off the road or hits anything.
+    EXPECT_EQ(race.Heard("PlayerEliminated"), 0);
+    for (engine::GameObject* runner : field) {
+        EXPECT_FALSE(runner->GetComponent<Life>()->isDead) << runner->name();
+    }
+    for (const engine::LogEntry& problem : race.problems()) {
+        ADD_FAILURE() << problem.Format();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, RaceIntegrationLevelTest,
+    ::testing::Values(
+        LevelCase{"Level01", {"Start", "Straight", "Pusher", "SBend", "Turnstile", "End"}},
+        LevelCase{"Level02",
+                  {"Start", "Straight", "Ramp", "Propeller", "SBend", "Spikes", "Pusher", "End"}},
+        LevelCase{"Level03", {}, 6}),
+    [](const auto& param) { return std::string(param.param.scene); });
+
+}  // namespace
+}  // namespace race_integration
