@@ -55,9 +55,9 @@ public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     // The shared events of a race, in the order a race raises them.
-    static constexpr const char* kEvents[] = {
-        "RoadRequested", "PathGenerated", "RaceStarted",     "FinishLineCrossed",
-        "PlayerWon",     "PlayerLost",    "PlayerEliminated"};
+    static constexpr const char* kEvents[] = {"RoadRequested",     "PathGenerated", "RaceStarted",
+                                              "FinishLineCrossed", "PlayerWon",     "PlayerLost",
+                                              "PlayerEliminated"};
 
     // Runs between a level's load and its first frame (the runners are not there yet): a
     // benchmark sets the size of the field there.
@@ -82,7 +82,7 @@ public:
         if (beforeFirstFrame) {
             world_->scenes().sceneLoaded.AddListener(
                 [this, hook = std::move(beforeFirstFrame)](engine::Scene loaded,
-                                                          engine::LoadSceneMode) {
+                                                           engine::LoadSceneMode) {
                     if (loaded.name() == scene_) {
                         hook(*world_);
                     }
@@ -121,6 +121,15 @@ public:
         }
         return true;
     }
+    // Steps `seconds` more, running `beforeFrame` (the player's input) ahead of every frame.
+    void StepFor(float seconds, const std::function<void()>& beforeFrame) {
+        const float limit = this->seconds() + seconds;
+        while (this->seconds() + kFrame * 0.5f < limit) {
+            beforeFrame();
+            Step();
+            TrackFinishers();
+        }
+    }
     bool RunUntilFinish(float limit) {
         return StepUntil([this] { return Heard("FinishLineCrossed") > 0; }, limit);
     }
@@ -139,8 +148,9 @@ public:
     // --- what the race did --------------------------------------------------------------------
     const std::vector<RaceEventRecorder::Note>& events() const { return recorder_->notes; }
     int Heard(const std::string& event) const {
-        return static_cast<int>(std::count_if(events().begin(), events().end(),
-                                              [&](const auto& note) { return note.event == event; }));
+        return static_cast<int>(
+            std::count_if(events().begin(), events().end(),
+                          [&](const auto& note) { return note.event == event; }));
     }
     // The frame the event was first heard in, or -1.
     long FirstHeard(const std::string& event) const {
@@ -175,9 +185,8 @@ public:
         return life != nullptr && !life->isDead && runner.GetComponent<PathFollower>()->Following();
     }
     bool Finished(const engine::GameObject& runner) const {
-        return std::find(finishers_.begin(), finishers_.end(), runner.name() + "#" +
-                                                                    std::to_string(IndexOf(runner))) !=
-               finishers_.end();
+        return std::find(finishers_.begin(), finishers_.end(),
+                         runner.name() + "#" + std::to_string(IndexOf(runner))) != finishers_.end();
     }
     // Runners by the order they passed the finish line ("Player#0", "Opponent#3", ...).
     const std::vector<std::string>& finishingOrder() const { return finishers_; }

@@ -22,7 +22,7 @@ struct LevelCase {
     int randomLength = 0;
 };
 
-const std::vector<std::string> kPool = {"Straight", "SBend",     "Ramp",  "Pusher",
+const std::vector<std::string> kPool = {"Straight",  "SBend",     "Ramp",  "Pusher",
                                         "Turnstile", "Propeller", "Spikes"};
 
 void PrintTo(const LevelCase& c, std::ostream* os) {
@@ -114,14 +114,15 @@ TEST_P(RaceIntegrationLevelTest, RacesFromStartToFinishWithNobodyAtTheControls) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, RaceIntegrationLevelTest,
-    ::testing::Values(
-        LevelCase{"Level01", {"Start", "Straight", "Pusher", "SBend", "Turnstile", "End"}},
-        LevelCase{"Level02",
-                  {"Start", "Straight", "Ramp", "Propeller", "SBend", "Spikes", "Pusher", "End"}},
-        LevelCase{"Level03", {}, 6}),
-    [](const auto& param) { return std::string(param.param.scene); });
+INSTANTIATE_TEST_SUITE_P(Levels, RaceIntegrationLevelTest,
+                         ::testing::Values(LevelCase{"Level01",
+                                                     {"Start", "Straight", "Pusher", "SBend",
+                                                      "Turnstile", "End"}},
+                                           LevelCase{"Level02",
+                                                     {"Start", "Straight", "Ramp", "Propeller",
+                                                      "SBend", "Spikes", "Pusher", "End"}},
+                                           LevelCase{"Level03", {}, 6}),
+                         [](const auto& param) { return std::string(param.param.scene); });
 
 }  // namespace
 }  // namespace race_integration
