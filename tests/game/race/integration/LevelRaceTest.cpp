@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "game/race/controls/Control.h"
+#include "game/race/hazards/Damager.h"
+#include "game/shared_assets/variables/FloatVariable.h"
 #include "tests/game/race/integration/LevelRace.h"
 
 namespace race_integration {
@@ -109,6 +111,58 @@ TEST_P(RaceIntegrationLevelTest, RacesFromStartToFinishWithNobodyAtTheControls) 
     for (engine::GameObject* runner : field) {
         EXPECT_FALSE(runner->GetComponent<Life>()->isDead) << runner->name();
     }
+    for (const engine::LogEntry& problem : race.problems()) {
+        ADD_FAILURE() << problem.Format();
+    }
+}
+
+// The finish line knows the player's runner by its tag: with every opponent knocked out on the
+// way, the player's runner comes through first and the player wins.
+TEST(RaceIntegrationOutcomeTest, ThePlayerThroughFirstWins) {
+    LevelRace race("Level01");
+    ASSERT_TRUE(race.StepUntil([&] { return race.Heard("RaceStarted") == 1; }, 3.0f));
+    race.StepSeconds(3.0f);
+    const std::vector<engine::GameObject*> field = race.Runners();
+    ASSERT_EQ(field.size(), 7u);
+    for (std::size_t i = 1; i < field.size(); ++i) {
+        field[i]->GetComponent<Life>()->Damage(Damager::HIT_DAMAGE);
+        EXPECT_FALSE(field[i]->GetComponent<PathFollower>()->Following()) << i;
+    }
+    ASSERT_TRUE(race.RunUntilFinish(120.0f));
+    EXPECT_EQ(race.Heard("PlayerWon"), 1);
+    EXPECT_EQ(race.Heard("PlayerLost"), 0);
+    EXPECT_EQ(race.Heard("PlayerEliminated"), 0);
+    EXPECT_TRUE(LevelRace::InRace(*field.front()));
+}
+
+// A retry unloads the level and loads it again in the same run: the shared assets still hold
+// the last race (the road path, the player's progress, the obstacles' links), and the new
+// instance must race from the start all the same.
+TEST(RaceIntegrationReplayTest, ALevelLoadedAgainRacesAgain) {
+    LevelRace race("Level01");
+    ASSERT_TRUE(race.RunUntilFinish(120.0f));
+    auto* progress = race.assets().Load<Brenvale::SharedAssets::Variables::FloatVariable>(
+        "variables/PlayerProgress");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_GT(progress->Value(), 0.8f);
+
+    race.world().scenes().UnloadSceneAsync("Level01");
+    race.Step();
+    EXPECT_EQ(race.Road(), nullptr);
+    EXPECT_EQ(race.assets().Load<Control>("controls/Blue")->LinkedObstacleCount(), 0);
+    race.world().scenes().LoadSceneAsync("Level01", engine::LoadSceneMode::Additive);
+    race.Step(2);
+    EXPECT_EQ(race.Heard("PathGenerated"), 2);
+    EXPECT_EQ(race.Runners().size(), 7u);
+    EXPECT_EQ(progress->Value(), 0.0f) << "the new player's runner starts the progress afresh";
+    EXPECT_EQ(race.assets().Load<Control>("controls/Blue")->LinkedObstacleCount(), 1);
+    EXPECT_EQ(race.assets().Load<Control>("controls/Red")->LinkedObstacleCount(), 1);
+
+    ASSERT_TRUE(race.StepUntil([&] { return race.Heard("FinishLineCrossed") == 2; },
+                               race.seconds() + 120.0f));
+    EXPECT_EQ(race.Heard("RaceStarted"), 2);
+    EXPECT_EQ(race.Heard("PlayerWon") + race.Heard("PlayerLost"), 2);
+    EXPECT_EQ(race.Heard("PlayerEliminated"), 0);
     for (const engine::LogEntry& problem : race.problems()) {
         ADD_FAILURE() << problem.Format();
     }
