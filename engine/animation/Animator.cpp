@@ -52,6 +52,7 @@ bool Animator::EnsureBound() {
         if (bound_.get() != nullptr || !values_.empty() || state_ >= 0) {
             bound_ = nullptr;
             values_.clear();
+            curves_.Clear();
             state_ = -1;
             entryDue_ = false;
         }
@@ -71,6 +72,7 @@ bool Animator::EnsureBound() {
         state_ = controller->defaultStateIndex();
         normalizedTime_ = 0.0f;
         entryDue_ = state_ >= 0;
+        curves_.Bind(*controller, gameObject(), this);
     }
     return true;
 }
@@ -331,6 +333,7 @@ void Animator::Advance(float deltaTime) {
             normalizedTime_ = std::max(normalizedTime_, 1.0f);
         }
     }
+    curves_.Apply(*bound_, state_, normalizedTime_);
     if (!CallBehaviours(&StateMachineBehaviour::OnStateUpdate)) {
         return;
     }
@@ -351,6 +354,7 @@ void Animator::Advance(float deltaTime) {
     }
     state_ = transition.destination;
     normalizedTime_ = 0.0f;
+    curves_.Apply(*bound_, state_, normalizedTime_);
     CallBehaviours(&StateMachineBehaviour::OnStateEnter);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorCurveBindings.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/core/Component.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -67,7 +68,8 @@ public:
     int layerCount() const { return 1; }
 
     // One evaluation of `deltaTime` seconds: enters the default state when due, advances the
-    // state's time, then takes at most one transition. The AnimatorSystem calls it every frame.
+    // state's time and writes its clip's curves, then takes at most one transition. The
+    // AnimatorSystem calls it every frame.
     void Advance(float deltaTime);
 
     static void Reflect(TypeBuilder<Animator>& type) {
@@ -114,6 +116,7 @@ private:
     Ref<AnimatorController> bound_;
     uint64_t boundRevision_ = 0;
     std::vector<ParameterValue> values_;
+    AnimatorCurveBindings curves_;
     int state_ = -1;
     float normalizedTime_ = 0.0f;
     bool entryDue_ = false;

@@ -43,5 +43,17 @@ TEST_F(AssetsMaterialTest, MissingPropertiesAreReportedWithTheMaterialsName) {
                        "Material \"materials/Road\" has no number property \"_Metallic\""));
 }
 
+TEST_F(AssetsMaterialTest, MaterialFromDataIsSharedByIdentity) {
+    AddAsset("materials/Blue", R"({"type": "Material", "fields": {"shader": "Lit",
+        "colors": [{"name": "_BaseColor", "value": [0, 0, 1, 1]}],
+        "floats": [{"name": "_Smoothness", "value": 0.5}]}})");
+    Material* material = LoadAsset<Material>("materials/Blue");
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->GetColor("_BaseColor"), Color::blue());
+    EXPECT_EQ(material->GetFloat("_Smoothness"), 0.5f);
+    material->SetColor("_BaseColor", Color::red());
+    EXPECT_EQ(LoadAsset<Material>("materials/Blue")->GetColor("_BaseColor"), Color::red());
+}
+
 }  // namespace
 }  // namespace engine

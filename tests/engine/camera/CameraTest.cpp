@@ -45,5 +45,17 @@ TEST_F(CameraMainTest, FirstEnabledTaggedCameraFollowsEnablingTagsAndDestruction
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
+TEST_F(CameraMainTest, CameraFromSceneData) {
+    Scene scene =
+        BuildScene(R"({"objects": [{"id": "cam", "name": "Main Camera", "tag": "MainCamera",
+        "components": [{"type": "Camera", "fields": {"clearFlags": "SolidColor",
+            "backgroundColor": [0.5, 0.25, 0, 1], "fieldOfView": 40}}]}]})");
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(&camera->gameObject(), FindInScene(scene, "Main Camera"));
+    EXPECT_EQ(camera->backgroundColor, Color(0.5f, 0.25f, 0.0f, 1.0f));
+    EXPECT_EQ(camera->fieldOfView, 40.0f);
+}
+
 }  // namespace
 }  // namespace engine

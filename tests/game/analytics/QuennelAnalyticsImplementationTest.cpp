@@ -103,5 +103,23 @@ TEST_F(AnalyticsBothBackEndsTest, ALevelReachesBothServicesAfterTheFirstFrame) {
     EXPECT_EQ(calls[1]["won"], true);
 }
 
+TEST_F(AnalyticsBothBackEndsTest, ManagerAndBackEndsFromSceneData) {
+    engine::Scene scene = BuildScene(R"({"objects": [{"id": "analytics", "name": "Analytics",
+        "components": [{"type": "AnalyticsManager"}],
+        "children": [
+          {"id": "e", "name": "Engine", "components": [{"type": "EngineAnalyticsImplementation"}]},
+          {"id": "q", "name": "Publisher",
+           "components": [{"type": "QuennelAnalyticsImplementation"}]}]}]})");
+    ASSERT_TRUE(AnalyticsManager::Instance());
+    EXPECT_EQ(AnalyticsManager::Instance()->analyticsImplementations().size(), 2u)
+        << "children created in the same load are found at the manager's creation";
+    AnalyticsManager::RecordEvent(EventType::LevelStart, "7");
+    StepFrames(1);
+    EXPECT_EQ(testing::RecordingAnalytics(world()).events().size(), 1u);
+    ASSERT_EQ(testing::RecordingKit(world()).calls().size(), 1u);
+    EXPECT_EQ(testing::RecordingKit(world()).calls()[0]["level"], 7);
+    (void)scene;
+}
+
 }  // namespace
 }  // namespace Brenvale::Analytics
