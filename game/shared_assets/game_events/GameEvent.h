@@ -23,7 +23,7 @@ class GameEvent : public engine::Asset {
 public:
     using Listener = GameEventListener<Args...>;
 
-    void Raise(Args... args) {
+    void Raise(const Args&... args) {
         const std::size_t n = _listeners.size();
         if (n == 0) {
             engine::Log::Warning(

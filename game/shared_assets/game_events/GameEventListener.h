@@ -29,7 +29,7 @@ public:
     using EventType = ::Brenvale::SharedAssets::GameEvents::GameEvent<Args...>;
     using ResponseType = engine::CallbackList<Args...>;
 
-    void OnEventRaised(Args... args) {
+    void OnEventRaised(const Args&... args) {
         if (ResponseType* response = Response()) {
             response->Invoke(args...);
         }

@@ -9,8 +9,8 @@ void GameEventRaiser::RaiseEvent() {
 }
 
 void GameEventRaiser::Reflect(engine::TypeBuilder<GameEventRaiser>& type) {
-    type.Base<Brenvale::SharedAssets::GameEvents::AbstractGameEventRaiser>()
-        .Field("gameEvent", &GameEventRaiser::gameEvent, engine::Access::Private);
+    type.Base<Brenvale::SharedAssets::GameEvents::AbstractGameEventRaiser>().Field(
+        "gameEvent", &GameEventRaiser::gameEvent, engine::Access::Private);
 }
 
 }  // namespace Scripts::GameEvents::Raisers
