@@ -4,6 +4,7 @@
 #include "game/analytics/RegisterTypes.h"
 #include "game/common_tools/RegisterTypes.h"
 #include "game/common_tools/physics/RegisterTypes.h"
+#include "game/game_flow/RegisterTypes.h"
 #include "game/game_flow/scenes/RegisterTypes.h"
 #include "game/shared_assets/RegisterTypes.h"
 
@@ -14,6 +15,7 @@ void RegisterGameModule(engine::TypeRegistry& registry) {
     Brenvale::CommonTools::RegisterCommonToolsTypes(registry);
     Brenvale::Physics::RegisterCommonToolsPhysicsTypes(registry);
     Brenvale::SceneManager::RegisterGameFlowScenesTypes(registry);
+    Brenvale::GameTemplate::RegisterGameFlowTypes(registry);
     RegisterAnalyticsTypes(registry);
 }
 
