@@ -12,17 +12,13 @@ void RotationPIDController::Initialize() {
 
 void RotationPIDController::Initialize(float newKP, float newKI, float newKD, bool newClampOutput,
                                        float newMaxMagnitude) {
-    kP = newKP;
-    kI = newKI;
-    kD = newKD;
-    clampOutput = newClampOutput;
-    maxMagnitude = newMaxMagnitude;
+    SetSettings(newKP, newKI, newKD, newClampOutput, newMaxMagnitude);
     Initialize();
 }
 
 void RotationPIDController::Initialize(const Vector3PidSerializedParameters& parameters) {
-    Initialize(parameters.kP, parameters.kI, parameters.kD, parameters.clampOutput,
-               parameters.maxMagnitude);
+    SetSettings(parameters);
+    Initialize();
 }
 
 void RotationPIDController::Update(const Quaternion& setPoint, const Quaternion& feedback,
