@@ -10,17 +10,6 @@ void RotationPIDController::Initialize() {
     forwardController.Initialize(kP, kI, kD, clampOutput, maxMagnitude);
 }
 
-void RotationPIDController::Initialize(float newKP, float newKI, float newKD, bool newClampOutput,
-                                       float newMaxMagnitude) {
-    SetSettings(newKP, newKI, newKD, newClampOutput, newMaxMagnitude);
-    Initialize();
-}
-
-void RotationPIDController::Initialize(const Vector3PidSerializedParameters& parameters) {
-    SetSettings(parameters);
-    Initialize();
-}
-
 void RotationPIDController::Update(const Quaternion& setPoint, const Quaternion& feedback,
                                    float deltaTime, Vector3& forwardTorque, Vector3& upTorque) {
     forwardController.kP = kP;

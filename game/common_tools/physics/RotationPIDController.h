@@ -5,14 +5,14 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "game/common_tools/physics/Vector3PIDController.h"
 #include "game/common_tools/physics/Vector3PidSerializedParameters.h"
-#include "game/common_tools/physics/Vector3PidSettings.h"
+#include "game/common_tools/physics/Vector3PidSetup.h"
 
 namespace Brenvale::Physics::PID {
 
 // Steers a rotation toward a set point with two vector controllers: one turns the forward axis,
 // one the up axis. Each one's error is cross(current, target) of its axis, a vector along the
 // axis of the needed turn that grows with the angle up to 90 degrees.
-class RotationPIDController : public Vector3PidSettings {
+class RotationPIDController : public Vector3PidSetup<RotationPIDController> {
 public:
     Vector3PIDController upController;
     Vector3PIDController forwardController;
@@ -20,8 +20,8 @@ public:
     // Hands the gains, clampOutput and maxMagnitude to both sub-controllers (up first) and
     // resets them.
     void Initialize();
-    void Initialize(float kP, float kI, float kD, bool clampOutput, float maxMagnitude);
-    void Initialize(const Vector3PidSerializedParameters& parameters);
+    // Take new settings, then run Initialize().
+    using Vector3PidSetup::Initialize;
 
     // Copies the gains into both sub-controllers on every call, then steps them.
     void Update(const engine::Quaternion& setPoint, const engine::Quaternion& feedback,

@@ -11,17 +11,6 @@ void Vector3PIDController::Initialize() {
     integral = Vector3::zero();
 }
 
-void Vector3PIDController::Initialize(float newKP, float newKI, float newKD, bool newClampOutput,
-                                      float newMaxMagnitude) {
-    SetSettings(newKP, newKI, newKD, newClampOutput, newMaxMagnitude);
-    Initialize();
-}
-
-void Vector3PIDController::Initialize(const Vector3PidSerializedParameters& parameters) {
-    SetSettings(parameters);
-    Initialize();
-}
-
 void Vector3PIDController::SetK(float newKP, float newKD, float newKI) {
     kP = newKP;
     kD = newKD;

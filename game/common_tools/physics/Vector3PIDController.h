@@ -5,21 +5,21 @@
 #include "engine/math/Vector.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/common_tools/physics/Vector3PidSerializedParameters.h"
-#include "game/common_tools/physics/Vector3PidSettings.h"
+#include "game/common_tools/physics/Vector3PidSetup.h"
 
 namespace Brenvale::Physics::PID {
 
 // PID controller on 3D vectors, with an optional limit on the output's length. Whenever the
 // limit shortens the output, the step's integration is taken back.
-class Vector3PIDController : public Vector3PidSettings {
+class Vector3PIDController : public Vector3PidSetup<Vector3PIDController> {
 public:
     engine::Vector3 lastError;
     engine::Vector3 integral;
 
     // Resets the run-time state; gains unchanged.
     void Initialize();
-    void Initialize(float kP, float kI, float kD, bool clampOutput, float maxMagnitude);
-    void Initialize(const Vector3PidSerializedParameters& parameters);
+    // Take new settings, then run Initialize().
+    using Vector3PidSetup::Initialize;
     // Note the order: proportional, derivative, integral. Does not reset.
     void SetK(float kP, float kD, float kI);
 
