@@ -37,7 +37,7 @@ class AssetDatabase final : public WorldSystem, public DataSource {
 public:
     // Adds the data layer to `world` (reading `contentRoot`, or only documents added in memory
     // when it is empty), routes scene loads to the scene files and applies the product's fixed
-    // time step. The registry must outlive the world.
+    // time step and layer collision matrix. The registry must outlive the world.
     static AssetDatabase& Attach(World& world, const TypeRegistry& registry,
                                  std::filesystem::path contentRoot = {});
     static AssetDatabase* Of(const World& world);

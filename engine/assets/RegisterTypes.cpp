@@ -1,6 +1,7 @@
 #include "engine/assets/RegisterTypes.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/CurveAsset.h"
 #include "engine/assets/Material.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -15,6 +16,7 @@ void ReflectAsset(TypeBuilder<Asset>& type) {
 void RegisterAssetsTypes(TypeRegistry& registry) {
     registry.RegisterAbstract<Asset>("engine::Asset", &ReflectAsset);
     registry.Register<Material>("engine::Material");
+    registry.Register<CurveAsset>("engine::CurveAsset");
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/math/RegisterTypes.h"
 
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Axis.h"
 #include "engine/math/Gradient.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -45,6 +46,8 @@ void RegisterMathTypes(TypeRegistry& registry) {
         "engine::Gradient::GradientMode",
         {{"Blend", Gradient::GradientMode::Blend}, {"Fixed", Gradient::GradientMode::Fixed}});
     registry.Register<Gradient>("engine::Gradient", &ReflectGradient);
+    registry.RegisterEnum<Axis>(
+        "engine::Axis", {{"None", Axis::None}, {"X", Axis::X}, {"Y", Axis::Y}, {"Z", Axis::Z}});
 }
 
 }  // namespace engine

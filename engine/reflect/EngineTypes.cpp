@@ -8,6 +8,7 @@
 #include "engine/particles/RegisterTypes.h"
 #include "engine/path/RegisterTypes.h"
 #include "engine/physics/RegisterTypes.h"
+#include "engine/render/RegisterTypes.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterAnimationTypes(registry);
     RegisterCameraTypes(registry);
     RegisterParticlesTypes(registry);
+    RegisterRenderTypes(registry);
 }
 
 }  // namespace engine
