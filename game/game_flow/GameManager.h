@@ -14,10 +14,6 @@
 #include "game/game_flow/scenes/Initializer.h"
 #include "game/shared_assets/variables/IntVariable.h"
 
-namespace engine {
-class EncryptedPreferences;
-}
-
 namespace Brenvale::GameTemplate {
 
 class GameManager : public SceneManager::Initializer {
