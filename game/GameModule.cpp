@@ -6,13 +6,13 @@
 #include "game/common_tools/physics/RegisterTypes.h"
 #include "game/game_flow/RegisterTypes.h"
 #include "game/game_flow/scenes/RegisterTypes.h"
+#include "game/race/controls/RegisterTypes.h"
+#include "game/race/hazards/RegisterTypes.h"
+#include "game/race/obstacles/RegisterTypes.h"
 #include "game/race/participants/RegisterTypes.h"
 #include "game/race/path/RegisterTypes.h"
 #include "game/race/road/RegisterTypes.h"
 #include "game/race/runner/RegisterTypes.h"
-#include "game/race/controls/RegisterTypes.h"
-#include "game/race/hazards/RegisterTypes.h"
-#include "game/race/obstacles/RegisterTypes.h"
 #include "game/shared_assets/RegisterTypes.h"
 
 namespace game {
