@@ -4,14 +4,15 @@
 #include "game/analytics/RegisterTypes.h"
 #include "game/common_tools/RegisterTypes.h"
 #include "game/common_tools/physics/RegisterTypes.h"
+#include "game/game_flow/RegisterTypes.h"
 #include "game/game_flow/scenes/RegisterTypes.h"
+#include "game/race/controls/RegisterTypes.h"
+#include "game/race/hazards/RegisterTypes.h"
+#include "game/race/obstacles/RegisterTypes.h"
 #include "game/race/participants/RegisterTypes.h"
 #include "game/race/path/RegisterTypes.h"
 #include "game/race/road/RegisterTypes.h"
 #include "game/race/runner/RegisterTypes.h"
-#include "game/race/controls/RegisterTypes.h"
-#include "game/race/hazards/RegisterTypes.h"
-#include "game/race/obstacles/RegisterTypes.h"
 #include "game/shared_assets/RegisterTypes.h"
 
 namespace game {
@@ -24,6 +25,7 @@ void RegisterGameModule(engine::TypeRegistry& registry) {
     RegisterRaceObstaclesTypes(registry);
     RegisterRaceHazardsTypes(registry);
     Brenvale::SceneManager::RegisterGameFlowScenesTypes(registry);
+    Brenvale::GameTemplate::RegisterGameFlowTypes(registry);
     RegisterAnalyticsTypes(registry);
     RegisterRaceRoadTypes(registry);
     RegisterRacePathTypes(registry);

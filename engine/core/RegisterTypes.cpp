@@ -1,6 +1,7 @@
 #include "engine/core/RegisterTypes.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -42,6 +43,9 @@ void RegisterCoreTypes(TypeRegistry& registry) {
     registry.RegisterAbstract<Component>("engine::Component", &ReflectComponent);
     // Every object has exactly one, made with it.
     registry.RegisterAbstract<Transform>("engine::Transform", &ReflectTransform);
+    registry.RegisterEnum<LoadSceneMode>(
+        "engine::LoadSceneMode",
+        {{"Single", LoadSceneMode::Single}, {"Additive", LoadSceneMode::Additive}});
 }
 
 }  // namespace engine

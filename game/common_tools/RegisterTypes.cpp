@@ -1,6 +1,8 @@
 #include "game/common_tools/RegisterTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/common_tools/color_swap/ColorSet.h"
+#include "game/common_tools/preferences/EncryptedPreferencesInitializer.h"
 #include "game/common_tools/timer/Timer.h"
 
 namespace Brenvale::CommonTools {
@@ -15,6 +17,8 @@ void RegisterCommonToolsTypes(engine::TypeRegistry& registry) {
                                       {"FixedUnscaled", TimeScale::FixedUnscaled},
                                       {"Smooth", TimeScale::Smooth}});
     registry.Register<TimerComponent>("Brenvale::CommonTools::Timer::Timer");
+    registry.Register<ColorSet>("ColorSet");
+    registry.Register<EncryptedPreferencesInitializer>("EncryptedPreferencesInitializer");
 }
 
 }  // namespace Brenvale::CommonTools

@@ -5,20 +5,17 @@
 #include "engine/math/Vector.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/common_tools/physics/PIDSerializedParameters.h"
+#include "game/common_tools/physics/PidGains.h"
 
 namespace Brenvale::Physics::PID {
 
 // Scalar PID controller with optional output saturation and conditional integration (no
 // integration while the output saturates in the direction the error pushes). Its owner resets
 // it when it becomes active and steps it once per physics step.
-class PIDController {
+class PIDController : public PidGains {
 public:
     static constexpr float TOLERANCE = 0.0001f;
 
-    float kP = 1.0f;
-    float kI = 1.0f;
-    float kD = 1.0f;
-    bool clampOutput = false;
     engine::Vector2 minAndMaxOutput;  // x lowest output, y highest
     float lastError = 0.0f;
     float integral = 0.0f;
@@ -39,11 +36,7 @@ public:
 
     // The settings a designer gives; run-time state is not data.
     static void Reflect(engine::TypeBuilder<PIDController>& type) {
-        type.Field("kP", &PIDController::kP)
-            .Field("kI", &PIDController::kI)
-            .Field("kD", &PIDController::kD)
-            .Field("clampOutput", &PIDController::clampOutput)
-            .Field("minAndMaxOutput", &PIDController::minAndMaxOutput);
+        ReflectGains(type).Field("minAndMaxOutput", &PIDController::minAndMaxOutput);
     }
 };
 

@@ -10,21 +10,6 @@ void RotationPIDController::Initialize() {
     forwardController.Initialize(kP, kI, kD, clampOutput, maxMagnitude);
 }
 
-void RotationPIDController::Initialize(float newKP, float newKI, float newKD, bool newClampOutput,
-                                       float newMaxMagnitude) {
-    kP = newKP;
-    kI = newKI;
-    kD = newKD;
-    clampOutput = newClampOutput;
-    maxMagnitude = newMaxMagnitude;
-    Initialize();
-}
-
-void RotationPIDController::Initialize(const Vector3PidSerializedParameters& parameters) {
-    Initialize(parameters.kP, parameters.kI, parameters.kD, parameters.clampOutput,
-               parameters.maxMagnitude);
-}
-
 void RotationPIDController::Update(const Quaternion& setPoint, const Quaternion& feedback,
                                    float deltaTime, Vector3& forwardTorque, Vector3& upTorque) {
     forwardController.kP = kP;

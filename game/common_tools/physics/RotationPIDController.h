@@ -5,40 +5,30 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "game/common_tools/physics/Vector3PIDController.h"
 #include "game/common_tools/physics/Vector3PidSerializedParameters.h"
+#include "game/common_tools/physics/Vector3PidSetup.h"
 
 namespace Brenvale::Physics::PID {
 
 // Steers a rotation toward a set point with two vector controllers: one turns the forward axis,
 // one the up axis. Each one's error is cross(current, target) of its axis, a vector along the
 // axis of the needed turn that grows with the angle up to 90 degrees.
-class RotationPIDController {
+class RotationPIDController : public Vector3PidSetup<RotationPIDController> {
 public:
-    float kP = 1.0f;
-    float kI = 1.0f;
-    float kD = 1.0f;
-    bool clampOutput = false;
-    float maxMagnitude = 0.0f;
     Vector3PIDController upController;
     Vector3PIDController forwardController;
 
     // Hands the gains, clampOutput and maxMagnitude to both sub-controllers (up first) and
     // resets them.
     void Initialize();
-    void Initialize(float kP, float kI, float kD, bool clampOutput, float maxMagnitude);
-    void Initialize(const Vector3PidSerializedParameters& parameters);
+    // Take new settings, then run Initialize().
+    using Vector3PidSetup::Initialize;
 
     // Copies the gains into both sub-controllers on every call, then steps them.
     void Update(const engine::Quaternion& setPoint, const engine::Quaternion& feedback,
                 float deltaTime, engine::Vector3& forwardTorque, engine::Vector3& upTorque);
 
     // The settings a designer gives; run-time state is not data.
-    static void Reflect(engine::TypeBuilder<RotationPIDController>& type) {
-        type.Field("kP", &RotationPIDController::kP)
-            .Field("kI", &RotationPIDController::kI)
-            .Field("kD", &RotationPIDController::kD)
-            .Field("clampOutput", &RotationPIDController::clampOutput)
-            .Field("maxMagnitude", &RotationPIDController::maxMagnitude);
-    }
+    static void Reflect(engine::TypeBuilder<RotationPIDController>& type) { ReflectSettings(type); }
 };
 
 }  // namespace Brenvale::Physics::PID

@@ -11,21 +11,6 @@ void Vector3PIDController::Initialize() {
     integral = Vector3::zero();
 }
 
-void Vector3PIDController::Initialize(float newKP, float newKI, float newKD, bool newClampOutput,
-                                      float newMaxMagnitude) {
-    kP = newKP;
-    kI = newKI;
-    kD = newKD;
-    clampOutput = newClampOutput;
-    maxMagnitude = newMaxMagnitude;
-    Initialize();
-}
-
-void Vector3PIDController::Initialize(const Vector3PidSerializedParameters& parameters) {
-    Initialize(parameters.kP, parameters.kI, parameters.kD, parameters.clampOutput,
-               parameters.maxMagnitude);
-}
-
 void Vector3PIDController::SetK(float newKP, float newKD, float newKI) {
     kP = newKP;
     kD = newKD;
@@ -54,11 +39,7 @@ Vector3 Vector3PIDController::Update(const Vector3& setPoint, const Vector3& fee
 
 std::unique_ptr<Vector3PidSerializedParameters> Vector3PIDController::Parameters() const {
     auto parameters = std::make_unique<Vector3PidSerializedParameters>();
-    parameters->kP = kP;
-    parameters->kI = kI;
-    parameters->kD = kD;
-    parameters->clampOutput = clampOutput;
-    parameters->maxMagnitude = maxMagnitude;
+    parameters->SetSettings(*this);
     return parameters;
 }
 

@@ -5,25 +5,21 @@
 #include "engine/math/Vector.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/common_tools/physics/Vector3PidSerializedParameters.h"
+#include "game/common_tools/physics/Vector3PidSetup.h"
 
 namespace Brenvale::Physics::PID {
 
 // PID controller on 3D vectors, with an optional limit on the output's length. Whenever the
 // limit shortens the output, the step's integration is taken back.
-class Vector3PIDController {
+class Vector3PIDController : public Vector3PidSetup<Vector3PIDController> {
 public:
-    float kP = 1.0f;
-    float kI = 1.0f;
-    float kD = 1.0f;
-    bool clampOutput = false;
-    float maxMagnitude = 0.0f;
     engine::Vector3 lastError;
     engine::Vector3 integral;
 
     // Resets the run-time state; gains unchanged.
     void Initialize();
-    void Initialize(float kP, float kI, float kD, bool clampOutput, float maxMagnitude);
-    void Initialize(const Vector3PidSerializedParameters& parameters);
+    // Take new settings, then run Initialize().
+    using Vector3PidSetup::Initialize;
     // Note the order: proportional, derivative, integral. Does not reset.
     void SetK(float kP, float kD, float kI);
 
@@ -36,13 +32,7 @@ public:
     std::unique_ptr<Vector3PidSerializedParameters> Parameters() const;
 
     // The settings a designer gives; run-time state is not data.
-    static void Reflect(engine::TypeBuilder<Vector3PIDController>& type) {
-        type.Field("kP", &Vector3PIDController::kP)
-            .Field("kI", &Vector3PIDController::kI)
-            .Field("kD", &Vector3PIDController::kD)
-            .Field("clampOutput", &Vector3PIDController::clampOutput)
-            .Field("maxMagnitude", &Vector3PIDController::maxMagnitude);
-    }
+    static void Reflect(engine::TypeBuilder<Vector3PIDController>& type) { ReflectSettings(type); }
 };
 
 }  // namespace Brenvale::Physics::PID

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 
 void AbstractObstacle::OnEnable() {
     if (!control) {
@@ -57,6 +58,19 @@ int AbstractObstacle::IndexOf(engine::Axis axis) {
     }
     throw engine::ArgumentOutOfRangeError("axis " + std::to_string(static_cast<int>(axis)) +
                                           " is not one of None, X, Y and Z");
+}
+
+int AbstractObstacle::DrivenAxisIndex(engine::Axis axis, bool hasBody,
+                                      const char* missingBody) const {
+    if (axis == engine::Axis::None) {
+        engine::Log::Info("No axis set for rotation", this);
+        return -1;
+    }
+    const int index = IndexOf(axis);
+    if (!hasBody) {
+        throw engine::NullReferenceError(missingBody);
+    }
+    return index;
 }
 
 void AbstractObstacle::Reflect(engine::TypeBuilder<AbstractObstacle>& type) {

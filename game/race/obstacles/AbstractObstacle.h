@@ -35,6 +35,12 @@ protected:
     // (a combination of flags or an unknown number).
     static int IndexOf(engine::Axis axis);
 
+    // The start of every step of an obstacle that drives a body along or about one axis: the
+    // axis's index, or -1 when `axis` is None (logged; the step then does nothing). Throws
+    // ArgumentOutOfRangeError for an unknown axis, then NullReferenceError with `missingBody`
+    // when there is no body to drive.
+    int DrivenAxisIndex(engine::Axis axis, bool hasBody, const char* missingBody) const;
+
 private:
     void Recolor();
 

@@ -1,7 +1,5 @@
 #include "game/race/obstacles/MovingBlock.h"
 
-#include "engine/core/Errors.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/common_tools/extensions/EngineExtensions.h"
@@ -14,14 +12,10 @@ void MovingBlock::OnEnable() {
 }
 
 void MovingBlock::Apply(float value) {
-    if (axis == engine::Axis::None) {
-        engine::Log::Info("No axis set for rotation", this);
+    const int index = DrivenAxisIndex(axis, static_cast<bool>(root),
+                                      "MovingBlock has no body to move: its \"root\" is not set");
+    if (index < 0) {
         return;
-    }
-    const int index = AxisIndex();
-    if (!root) {
-        throw engine::NullReferenceError(
-            "MovingBlock has no body to move: its \"root\" is not set");
     }
     engine::Transform& body = root->transform();
 

@@ -28,7 +28,4 @@ public:
 protected:
     void OnEnable() override;
     void Apply(float value) override;
-
-private:
-    int AxisIndex() const { return IndexOf(axis); }
 };

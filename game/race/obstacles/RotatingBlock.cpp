@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Errors.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -28,14 +26,10 @@ void RotatingBlock::OnEnable() {
 }
 
 void RotatingBlock::Apply(float value) {
-    if (axis == engine::Axis::None) {
-        engine::Log::Info("No axis set for rotation", this);
+    const int index = DrivenAxisIndex(axis, static_cast<bool>(root),
+                                      "RotatingBlock has no body to turn: its \"root\" is not set");
+    if (index < 0) {
         return;
-    }
-    const int index = AxisIndex();
-    if (!root) {
-        throw engine::NullReferenceError(
-            "RotatingBlock has no body to turn: its \"root\" is not set");
     }
 
     if (!limitAngles) {

@@ -48,7 +48,4 @@ public:
 protected:
     void OnEnable() override;
     void Apply(float value) override;
-
-private:
-    int AxisIndex() const { return IndexOf(axis); }
 };

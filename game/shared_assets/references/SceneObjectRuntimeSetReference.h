@@ -1,59 +1,17 @@
 #pragma once
 // SceneObjectRuntimeSetReference: the designer's constant list, or the live list of a
-// SceneObjectRuntimeSet. Value hands out the list itself, not a copy: changes made through a set's
-// list change the set without invoking any of its callbacks. None when the chosen side holds no
-// list.
+// SceneObjectRuntimeSet (see RuntimeSetReference).
 
-#include <memory>
-#include <utility>
-#include <vector>
-
-#include "game/shared_assets/references/ScriptableRuntimeSetReference.h"
+#include "game/shared_assets/references/RuntimeSetReference.h"
 #include "game/shared_assets/runtime_sets/SceneObjectRuntimeSet.h"
 
 namespace Brenvale::SharedAssets::References {
 
-class SceneObjectRuntimeSetReference : public ScriptableRuntimeSetReference {
+class SceneObjectRuntimeSetReference
+    : public RuntimeSetReference<SceneObjectRuntimeSetReference,
+                                 RuntimeSets::SceneObjectRuntimeSet> {
 public:
-    using List = std::vector<engine::Ref<engine::GameObject>>;
-
-    SceneObjectRuntimeSetReference() = default;
-    explicit SceneObjectRuntimeSetReference(std::shared_ptr<List> constant)
-        : Constant(std::move(constant)) {}
-    explicit SceneObjectRuntimeSetReference(engine::Ref<RuntimeSets::SceneObjectRuntimeSet> set)
-        : useConstant(false), Reference(std::move(set)) {}
-
-    std::shared_ptr<List> Value() const {
-        if (useConstant) {
-            return Constant;
-        }
-        return Reference ? Reference->Items : nullptr;
-    }
-    operator std::shared_ptr<List>() const { return Value(); }
-
-    bool UsesConstant() const { return useConstant; }
-    void SetUseConstant(bool value) { useConstant = value; }
-
-    static void Reflect(engine::TypeBuilder<SceneObjectRuntimeSetReference>& type) {
-        type.Base<ScriptableRuntimeSetReference>()
-            .Field("useConstant", &SceneObjectRuntimeSetReference::useConstant,
-                   engine::Access::Private)
-            .Field("Constant", &SceneObjectRuntimeSetReference::storedConstant_)
-            .Field("Reference", &SceneObjectRuntimeSetReference::Reference)
-            .AfterLoad(+[](SceneObjectRuntimeSetReference& reference) {
-                reference.Constant = std::make_shared<List>(std::move(reference.storedConstant_));
-                reference.storedConstant_.clear();
-            });
-    }
-
-private:
-    bool useConstant = true;
-    // The constant list as data gives it; it becomes Constant once loaded.
-    List storedConstant_;
-
-public:
-    std::shared_ptr<List> Constant;
-    engine::Ref<RuntimeSets::SceneObjectRuntimeSet> Reference;
+    using RuntimeSetReference::RuntimeSetReference;
 };
 
 }  // namespace Brenvale::SharedAssets::References
