@@ -1,38 +1,27 @@
-// The shipped levels played by the race player as a real process, headless, each from its scene
-// name (the file name without its folder).
+// The shipped levels played by the race player as a real process, headless: each level alone
+// from its scene name (the file name without its folder), and the game from its main scene
+// through the introduction into the first race.
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
+
+#include "tests/e2e/RaceProcess.h"
+#include "tests/engine/services/PreferencesTestSupport.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string output;
-};
+using race::testing::Quoted;
+using race::testing::RaceRun;
+using race::testing::RunRace;
 
-RunResult RunRace(const std::string& arguments) {
-    const std::string command = std::string(RACE_BINARY) + " " + arguments + " 2>&1";
-    RunResult result{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
-        result.output += buffer.data();
-    }
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+bool Decided(const RaceRun& run) {
+    return run.Lines("LevelManager: Level complete!").size() +
+               run.Lines("LevelManager: Level failed...").size() ==
+           1;
 }
 
-TEST(RaceLevelPlay, ShippedLevelsPlayHeadlessWithoutErrors) {
+TEST(RaceLevelPlay, ShippedLevelsPlayHeadlessToTheirOutcome) {
     struct Case {
         const char* scene;
         const char* seconds;
@@ -45,23 +34,35 @@ TEST(RaceLevelPlay, ShippedLevelsPlayHeadlessWithoutErrors) {
         {"Level03", "45", "ran 2700 frames"},
     };
     for (const Case& c : cases) {
-        const RunResult result =
+        const RaceRun run =
             RunRace(std::string("--headless --scene ") + c.scene + " --seconds " + c.seconds);
-        EXPECT_EQ(result.exitCode, 0) << c.scene << "\n" << result.output;
-        EXPECT_NE(result.output.find("Spawned 7 players"), std::string::npos) << c.scene << "\n"
-                                                                              << result.output;
-        EXPECT_NE(result.output.find(c.frames), std::string::npos) << c.scene << "\n"
-                                                                   << result.output;
-        EXPECT_EQ(result.output.find("[error]"), std::string::npos) << c.scene << "\n"
-                                                                    << result.output;
+        EXPECT_EQ(run.exitCode, 0) << c.scene << "\n" << run.output;
+        EXPECT_TRUE(run.Mentions("Spawned 7 players")) << c.scene << "\n" << run.output;
+        EXPECT_TRUE(run.Mentions("LevelManager: Start level")) << c.scene << "\n" << run.output;
+        EXPECT_TRUE(Decided(run)) << c.scene << "\n" << run.output;
+        EXPECT_TRUE(run.Mentions(c.frames)) << c.scene << "\n" << run.output;
+        EXPECT_TRUE(run.Lines("[error]").empty()) << c.scene << "\n" << run.output;
     }
 }
 
 TEST(RaceLevelPlay, LevelsAreNamedWithoutTheirFolder) {
-    const RunResult result = RunRace("--headless --scene Levels/Level01 --frames 1");
-    EXPECT_EQ(result.exitCode, 1) << result.output;
-    EXPECT_NE(result.output.find("there is no scene \"Levels/Level01\""), std::string::npos)
-        << result.output;
+    const RaceRun run = RunRace("--headless --scene Levels/Level01 --frames 1");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(run.Mentions("there is no scene \"Levels/Level01\"")) << run.output;
+}
+
+// From the main scene: the introduction, then the first race under the game manager, to its
+// outcome.
+TEST(RaceLevelPlay, TheGameGoesFromTheIntroductionIntoTheFirstRace) {
+    engine::testing::ScratchFolder folder;
+    const RaceRun run =
+        RunRace("--headless --levels 2 --save-dir " + Quoted(folder.path().string()));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Mentions("SceneTransitionManager: Load scene Intro")) << run.output;
+    EXPECT_TRUE(run.Mentions("SceneTransitionManager: Load scene Level01")) << run.output;
+    EXPECT_TRUE(run.Mentions("Spawned 7 players")) << run.output;
+    EXPECT_TRUE(run.Mentions("race: 2 level outcomes")) << run.output;
+    EXPECT_TRUE(run.Lines("[error]").empty()) << run.output;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // LevelRace: one shipped level scene raced in a world of its own, as the player runs it: the
-// content folder of the source tree, frames of 1/60 s, nothing but the level and a few
-// listeners that note the race's shared events. Every LevelRace is a fresh run (its own world,
+// content folder of the source tree, frames of 1/60 s, nothing but the level (and the result
+// screens it opens) and a few listeners that note the race's shared events, standing in for the
+// main scene. Every LevelRace is a fresh run (its own world,
 // random generator, physics and shared assets), so two of them are two runs of the game.
 //
 // It does not depend on the test framework: the benchmarks race levels with it too.
@@ -54,10 +55,11 @@ class LevelRace {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    // The shared events of a race, in the order a race raises them.
+    // The shared events of a race, in the order a race raises them, and those of the result
+    // screens that the level opens (the main scene answers them in the game).
     static constexpr const char* kEvents[] = {"RoadRequested",     "PathGenerated", "RaceStarted",
                                               "FinishLineCrossed", "PlayerWon",     "PlayerLost",
-                                              "PlayerEliminated"};
+                                              "PlayerEliminated",  "LevelContinue", "LevelRetry"};
 
     // Runs between a level's load and its first frame (the runners are not there yet): a
     // benchmark sets the size of the field there.

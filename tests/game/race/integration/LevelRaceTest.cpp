@@ -100,11 +100,15 @@ TEST_P(RaceIntegrationLevelTest, RacesFromStartToFinishWithNobodyAtTheControls) 
     // The first runner through the line decides the race, once.
     ASSERT_TRUE(race.RunUntilFinish(120.0f)) << "nobody finished within 120 s";
     EXPECT_LT(race.seconds(), 60.0f) << "a race takes well under a minute";
-    race.StepSeconds(2.0f);  // others come through the line too
+    race.StepSeconds(2.5f);  // others come through the line too
     EXPECT_EQ(race.Heard("FinishLineCrossed"), 1);
     EXPECT_EQ(race.Heard("PlayerWon") + race.Heard("PlayerLost"), 1);
     const long crossed = race.FirstHeard("FinishLineCrossed");
     EXPECT_EQ(std::max(race.FirstHeard("PlayerWon"), race.FirstHeard("PlayerLost")), crossed);
+    // The level manager turned the outcome into its result screen, which asks the main scene to
+    // go on (after a win) or to play the level again (after a loss).
+    EXPECT_EQ(race.Heard("LevelContinue"), race.Heard("PlayerWon"));
+    EXPECT_EQ(race.Heard("LevelRetry"), race.Heard("PlayerLost"));
 
     // Left alone, nobody falls off the road or hits anything.
     EXPECT_EQ(race.Heard("PlayerEliminated"), 0);
@@ -133,6 +137,29 @@ TEST(RaceIntegrationOutcomeTest, ThePlayerThroughFirstWins) {
     EXPECT_EQ(race.Heard("PlayerLost"), 0);
     EXPECT_EQ(race.Heard("PlayerEliminated"), 0);
     EXPECT_TRUE(LevelRace::InRace(*field.front()));
+    race.StepSeconds(1.5f);
+    EXPECT_EQ(race.Heard("LevelContinue"), 1);
+    EXPECT_EQ(race.Heard("LevelRetry"), 0);
+}
+
+// A hit ends the race for the player at once: the level fails there, and the opponent who later
+// comes through the line first changes nothing.
+TEST(RaceIntegrationOutcomeTest, AKnockedOutPlayerFailsTheLevelOnce) {
+    LevelRace race("Level01");
+    ASSERT_TRUE(race.StepUntil([&] { return race.Heard("RaceStarted") == 1; }, 3.0f));
+    race.StepSeconds(3.0f);
+    engine::GameObject& player = *race.Runners().front();
+    player.GetComponent<Life>()->Damage(Damager::HIT_DAMAGE);
+    EXPECT_FALSE(player.GetComponent<PathFollower>()->Following());
+    EXPECT_EQ(race.Heard("PlayerEliminated"), 1);
+    race.StepSeconds(1.5f);
+    EXPECT_EQ(race.Heard("LevelRetry"), 1);
+
+    ASSERT_TRUE(race.RunUntilFinish(120.0f));
+    race.StepSeconds(1.5f);
+    EXPECT_EQ(race.Heard("PlayerLost"), 1);
+    EXPECT_EQ(race.Heard("LevelRetry"), 1) << "only the first outcome counts";
+    EXPECT_EQ(race.Heard("LevelContinue"), 0);
 }
 
 // A retry unloads the level and loads it again in the same run: the shared assets still hold
