@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/physics/Rigidbody.h"
 #include "game/race/controls/Control.h"
 #include "game/race/hazards/Damager.h"
 #include "game/shared_assets/variables/FloatVariable.h"
@@ -142,25 +144,61 @@ TEST(RaceIntegrationOutcomeTest, ThePlayerThroughFirstWins) {
     EXPECT_EQ(race.Heard("LevelRetry"), 0);
 }
 
-// A hit ends the race for the player at once: the level fails there, and the opponent who later
-// comes through the line first changes nothing.
-TEST(RaceIntegrationOutcomeTest, AKnockedOutPlayerFailsTheLevelOnce) {
+// A hit or a fall ends the race for that runner: it stops following the road. For the player's
+// runner the level fails there, once: the opponent who later comes through the line first
+// changes nothing.
+struct EliminationCase {
+    const char* name;
+    std::function<void(engine::GameObject&)> eliminate;
+};
+
+void PrintTo(const EliminationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RaceIntegrationEliminationTest : public ::testing::TestWithParam<EliminationCase> {};
+
+TEST_P(RaceIntegrationEliminationTest, TheRunnerStopsAndThePlayerFailsTheLevelOnce) {
     LevelRace race("Level01");
     ASSERT_TRUE(race.StepUntil([&] { return race.Heard("RaceStarted") == 1; }, 3.0f));
     race.StepSeconds(3.0f);
     engine::GameObject& player = *race.Runners().front();
-    player.GetComponent<Life>()->Damage(Damager::HIT_DAMAGE);
+    engine::GameObject& opponent = *race.Runners().back();
+
+    GetParam().eliminate(opponent);
+    race.Step(2);
+    EXPECT_FALSE(opponent.GetComponent<PathFollower>()->Following());
+    EXPECT_EQ(race.Heard("PlayerEliminated"), 0) << "an opponent is no concern of the level's";
+
+    GetParam().eliminate(player);
+    race.Step(2);
     EXPECT_FALSE(player.GetComponent<PathFollower>()->Following());
-    EXPECT_EQ(race.Heard("PlayerEliminated"), 1);
+    EXPECT_EQ(race.Heard("PlayerEliminated"), 1) << "once, though the runner stays out";
     race.StepSeconds(1.5f);
     EXPECT_EQ(race.Heard("LevelRetry"), 1);
 
     ASSERT_TRUE(race.RunUntilFinish(120.0f));
     race.StepSeconds(1.5f);
     EXPECT_EQ(race.Heard("PlayerLost"), 1);
+    EXPECT_EQ(race.Heard("PlayerEliminated"), 1);
     EXPECT_EQ(race.Heard("LevelRetry"), 1) << "only the first outcome counts";
     EXPECT_EQ(race.Heard("LevelContinue"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, RaceIntegrationEliminationTest,
+    ::testing::Values(
+        EliminationCase{"Hit",
+                        [](engine::GameObject& runner) {
+                            runner.GetComponent<Life>()->Damage(Damager::HIT_DAMAGE);
+                        }},
+        // Thrown beside the road, past its edge: it is off the road at once and then falls.
+        EliminationCase{"Fall",
+                        [](engine::GameObject& runner) {
+                            auto& body = *runner.GetComponent<engine::Rigidbody>();
+                            body.SetPosition(body.position() + engine::Vector3(9.0f, 0.0f, 0.0f));
+                        }}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 // A retry unloads the level and loads it again in the same run: the shared assets still hold
 // the last race (the road path, the player's progress, the obstacles' links), and the new
