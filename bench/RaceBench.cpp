@@ -25,7 +25,11 @@ void BM_RaceLevel01WholeRace(benchmark::State& state) {
         auto race = std::make_unique<LevelRace>("Level01");
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        finished = race->RunUntilFinish(120.0f) && finished;
+        // Frames alone, as the player steps them: nothing of the harness runs in between.
+        while (race->Heard("FinishLineCrossed") == 0 && race->seconds() < 120.0f) {
+            race->Step();
+        }
+        finished = race->Heard("FinishLineCrossed") > 0 && finished;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         simulated += race->seconds();
         state.PauseTiming();

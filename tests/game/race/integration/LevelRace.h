@@ -135,17 +135,6 @@ public:
     bool RunUntilFinish(float limit) {
         return StepUntil([this] { return Heard("FinishLineCrossed") > 0; }, limit);
     }
-    // Until every runner still in the race is past the finish line.
-    bool RunUntilAllFinished(float limit) {
-        return StepUntil(
-            [this] {
-                const auto field = Runners();
-                return !field.empty() && std::all_of(field.begin(), field.end(), [&](auto* r) {
-                    return !InRace(*r) || Finished(*r);
-                });
-            },
-            limit);
-    }
 
     // --- what the race did --------------------------------------------------------------------
     const std::vector<RaceEventRecorder::Note>& events() const { return recorder_->notes; }
