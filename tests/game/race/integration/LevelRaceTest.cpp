@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/path/EndOfPathInstruction.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/race/controls/Control.h"
 #include "game/race/hazards/Damager.h"
@@ -97,6 +98,25 @@ TEST_P(RaceIntegrationLevelTest, RacesFromStartToFinishWithNobodyAtTheControls) 
         const PathFollower& follower = *field[i]->GetComponent<PathFollower>();
         EXPECT_TRUE(follower.Following()) << i;
         EXPECT_GT(follower.NormalizePathPosition(), earlier[i] + 0.05f) << "runner " << i;
+    }
+
+    // Where the road bends (every level has an S-bend), each runner faces the way it runs.
+    const auto roadHeading = [](const PathFollower& follower) {
+        return follower.followedPath()->GetDirectionAtTime(follower.NormalizePathPosition(),
+                                                           engine::EndOfPathInstruction::Loop);
+    };
+    const PathFollower& lead = *field.front()->GetComponent<PathFollower>();
+    ASSERT_TRUE(race.StepUntil(
+        [&] {
+            return engine::Vector3::Angle(roadHeading(lead), engine::Vector3::forward()) > 8.0f;
+        },
+        60.0f));
+    for (engine::GameObject* runner : field) {
+        const PathFollower& follower = *runner->GetComponent<PathFollower>();
+        engine::Vector3 heading = roadHeading(follower);
+        heading.y = 0.0f;
+        EXPECT_LT(engine::Vector3::Angle(runner->transform().forward(), heading), 5.0f)
+            << runner->name();
     }
 
     // The first runner through the line decides the race, once.
