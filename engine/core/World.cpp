@@ -132,12 +132,7 @@ void World::RunPendingStarts() {
         }
         // Start may have disabled or destroyed it (destruction clears this slot).
         if (startsRunning_[i] != nullptr && c->activeAndEnabled_) {
-            if ((c->steps_ & kStepFixedUpdate) != 0)
-                fixedUpdate_.Add(c);
-            if ((c->steps_ & kStepUpdate) != 0)
-                update_.Add(c);
-            if ((c->steps_ & kStepLateUpdate) != 0)
-                lateUpdate_.Add(c);
+            JoinPhases(c);
         }
     }
     startsRunning_.clear();
@@ -173,24 +168,34 @@ void World::OnActivated(Component* c) {
         }
         return;
     }
-    if ((c->steps_ & kStepFixedUpdate) != 0)
+    JoinPhases(c);
+}
+
+void World::JoinPhases(Component* c) {
+    if ((c->steps_ & kStepFixedUpdate) != 0) {
         fixedUpdate_.Add(c);
-    if ((c->steps_ & kStepUpdate) != 0)
+    }
+    if ((c->steps_ & kStepUpdate) != 0) {
         update_.Add(c);
-    if ((c->steps_ & kStepLateUpdate) != 0)
+    }
+    if ((c->steps_ & kStepLateUpdate) != 0) {
         lateUpdate_.Add(c);
+    }
 }
 
 void World::OnDeactivated(Component* c) {
     if (!c->started_) {
         return;
     }
-    if ((c->steps_ & kStepFixedUpdate) != 0)
+    if ((c->steps_ & kStepFixedUpdate) != 0) {
         fixedUpdate_.Remove(c);
-    if ((c->steps_ & kStepUpdate) != 0)
+    }
+    if ((c->steps_ & kStepUpdate) != 0) {
         update_.Remove(c);
-    if ((c->steps_ & kStepLateUpdate) != 0)
+    }
+    if ((c->steps_ & kStepLateUpdate) != 0) {
         lateUpdate_.Remove(c);
+    }
 }
 
 void World::OnDestroyed(Component* c) {

@@ -136,6 +136,8 @@ private:
     };
 
     void RunPendingStarts();
+    // Adds a started, active and enabled component to the lists of the steps it implements.
+    void JoinPhases(Component* component);
     void RunFixedSteps();
     void RunDeferredDestroys();
 

@@ -2,34 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
 
+#include "tests/e2e/RaceProcess.h"
+
 namespace {
-
-struct RunResult {
-    int exitCode;
-    std::string output;
-};
-
-RunResult RunRace(const std::string& arguments) {
-    const std::string command = std::string(RACE_BINARY) + " " + arguments + " 2>&1";
-    RunResult result{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
-        result.output += buffer.data();
-    }
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 TEST(PlayerArguments, ExitCodesAndMessages) {
     struct Case {
@@ -48,7 +25,7 @@ TEST(PlayerArguments, ExitCodesAndMessages) {
         {"--log-level loud", 2, "unknown log level \"loud\""},
     };
     for (const Case& c : cases) {
-        const RunResult result = RunRace(c.arguments);
+        const race::testing::RaceRun result = race::testing::RunRace(c.arguments);
         EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
         EXPECT_NE(result.output.find(c.mentions), std::string::npos) << c.arguments << "\n"
                                                                      << result.output;
