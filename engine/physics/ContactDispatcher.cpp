@@ -225,6 +225,23 @@ void ContactDispatcher::SendCollision(const Event& event, bool sideA) {
     }
     GatherReceivers(self, selfBody, kStepOnCollisionEnter);
     const Collision collision(other, otherBody, relative, contacts);
+    Deliver(event, "OnCollisionEnter",
+            [&collision](Component& receiver) { receiver.OnCollisionEnter(collision); });
+}
+
+void ContactDispatcher::SendTrigger(const Event& event, bool sideA) {
+    if (!event.a || !event.b) {
+        return;
+    }
+    Collider& self = sideA ? *event.a : *event.b;
+    Collider& other = sideA ? *event.b : *event.a;
+    GatherReceivers(self, sideA ? event.bodyA.get() : event.bodyB.get(), kStepOnTriggerEnter);
+    Deliver(event, "OnTriggerEnter",
+            [&other](Component& receiver) { receiver.OnTriggerEnter(other); });
+}
+
+template <typename Handler>
+void ContactDispatcher::Deliver(const Event& event, const char* stepName, Handler&& handle) {
     World& world = physics_.world();
     for (const Ref<Component>& receiver : receivers_) {
         // A handler may destroy either collider: what is left of the message is dropped.
@@ -235,37 +252,11 @@ void ContactDispatcher::SendCollision(const Event& event, bool sideA) {
             continue;
         }
         try {
-            receiver->OnCollisionEnter(collision);
+            handle(*receiver);
         } catch (const std::exception& e) {
-            world.ReportException(receiver.get(), "OnCollisionEnter", e);
+            world.ReportException(receiver.get(), stepName, e);
         } catch (...) {
-            Log::Error("Unknown exception in OnCollisionEnter", receiver.get());
-        }
-    }
-    receivers_.clear();
-}
-
-void ContactDispatcher::SendTrigger(const Event& event, bool sideA) {
-    if (!event.a || !event.b) {
-        return;
-    }
-    Collider& self = sideA ? *event.a : *event.b;
-    Collider& other = sideA ? *event.b : *event.a;
-    GatherReceivers(self, sideA ? event.bodyA.get() : event.bodyB.get(), kStepOnTriggerEnter);
-    World& world = physics_.world();
-    for (const Ref<Component>& receiver : receivers_) {
-        if (!event.a || !event.b) {
-            break;
-        }
-        if (!receiver) {
-            continue;
-        }
-        try {
-            receiver->OnTriggerEnter(other);
-        } catch (const std::exception& e) {
-            world.ReportException(receiver.get(), "OnTriggerEnter", e);
-        } catch (...) {
-            Log::Error("Unknown exception in OnTriggerEnter", receiver.get());
+            Log::Error(std::string("Unknown exception in ") + stepName, receiver.get());
         }
     }
     receivers_.clear();

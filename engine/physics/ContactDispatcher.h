@@ -69,6 +69,10 @@ private:
     void SendTrigger(const Event& event, bool sideA);
     // Fills receivers_ with the components of `self`'s objects that hear `step`.
     void GatherReceivers(Collider& self, Rigidbody* selfBody, uint32_t step);
+    // Hands the message to each gathered receiver, logging what a handler throws, and stops
+    // once a handler destroyed either collider of `event`.
+    template <typename Handler>
+    void Deliver(const Event& event, const char* stepName, Handler&& handle);
 
     PhysicsWorld& physics_;
     std::vector<Touch> touches_;
